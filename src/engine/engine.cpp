@@ -1,0 +1,71 @@
+#include "engine/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+
+namespace halvane::engine {
+
+// In order of dependence: each module may use those above it, also while it is being destroyed.
+struct Engine::Modules {
+    explicit Modules(const EngineSettings& settings) : Settings(settings) {}
+
+    const EngineSettings& Settings;
+
+    Clock Time{Settings.UtcNow};
+
+    Resources Assets{Settings.AssetFolders};
+
+    Scene Nodes;
+};
+
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)), _modules(std::make_unique<Modules>(_settings)) {}
+
+Engine::~Engine() {
+    // Views reach into the application as they go, so they go first.
+    _modules->Nodes.Clear();
+    _application.reset();
+}
+
+void Engine::Start(std::unique_ptr<Application> application) {
+    _application = std::move(application);
+    _application->OnStart();
+}
+
+void Engine::Step(float elapsed) {
+    _modules->Time.BeginFrame(elapsed);
+
+    while (_modules->Time.TakeFixedStep()) {
+        _modules->Nodes.FixedUpdate();
+    }
+
+    if (_application) _application->OnFrame();
+    _modules->Nodes.Update();
+
+    FinishFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    if (_application) _application->OnPause(paused);
+    FinishFrame();
+}
+
+void Engine::NotifyLowMemory() {
+    if (_application) _application->OnLowMemory();
+}
+
+void Engine::Quit() {
+    SetPaused(true);
+    if (_application) _application->OnQuit();
+    // Views get their last callbacks before the final save: one may still owe the player a reward.
+    _modules->Nodes.Clear();
+    FinishFrame();
+}
+
+void Engine::FinishFrame() {
+    _modules->Nodes.FinishDestruction();
+}
+
+}  // namespace halvane::engine

@@ -1,0 +1,48 @@
+// Runs the real engine on a simulated clock, with a temporary data folder. Needs no test framework, so that the tools
+// and benchmarks use it too.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace halvane::test {
+
+class EngineHarness {
+public:
+    // Runs the engine with no application.
+    EngineHarness();
+    virtual ~EngineHarness();
+
+    engine::Engine& Engine() const { return *_engine; }
+    LogCapture& Log() { return _log; }
+    const TemporaryFolder& Folder() const { return _folder; }
+
+    // Puts a file in front of the shipped assets.
+    void WriteAsset(const std::filesystem::path& file, std::string_view content) const;
+
+    void SetFrameRate(float framesPerSecond) { _frameTime = 1 / framesPerSecond; }
+    float FrameTime() const { return _frameTime; }
+    void Step(int frames = 1);
+    void Advance(float seconds);
+    // Steps until the condition holds. Returns false when it did not within that many simulated seconds.
+    bool AdvanceUntil(const std::function<bool()>& condition, float limit = 10);
+    // Moves the calendar without running frames.
+    void ShiftCalendar(TimeSpan span) { _now = _now + span; }
+
+    // Makes a fresh engine on the same folders. One that is running goes without a Quit, as in a crash.
+    void RestartEngine();
+    void StopEngine() { _engine.reset(); }
+
+private:
+    TemporaryFolder _folder;
+    LogCapture _log;
+    float _frameTime = 1.0f / 60;
+    DateTime _now = DateTime::FromUnixTime(std::chrono::seconds(1'800'000'000));
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+}  // namespace halvane::test
