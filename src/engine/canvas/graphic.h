@@ -1,0 +1,29 @@
+// The base of what a canvas draws and the pointer can hit.
+#pragma once
+
+#include "engine/canvas/canvas_behaviour.h"
+
+namespace halvane::engine {
+
+class Painter;
+
+// Drawn while it is running, before its node's children. SetBehaviourEnabled(false) hides it alone.
+class Graphic : public CanvasBehaviour {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    // Whether its rectangle stops the pointer, however transparent it is. Images start as targets, texts do not.
+    bool IsRaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    virtual void Paint(Painter& painter) const = 0;
+
+private:
+    Color _color = kWhite;
+    bool _raycastTarget = true;
+};
+
+}  // namespace halvane::engine

@@ -1,0 +1,87 @@
+// Sprites, flat colours and textures on a canvas.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/canvas/graphic.h"
+
+namespace halvane::engine {
+
+class Sprite;
+class Texture;
+
+enum class ImageMode {
+    Simple,  // the whole sprite, stretched
+    Sliced,  // the sprite's borders keep their size; the same as Simple for a sprite without any
+};
+
+// Where the shown part of a partly filled image begins.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+// Multiplies the image's colour.
+struct ImageGradient {
+    Color From = kWhite;  // at the top, or the left
+    Color To = kWhite;
+    bool Horizontal = false;
+};
+
+// How a sprite's own colours are shown. The default leaves them as they are.
+struct ImageMaterial {
+    Color Tint = kWhite;
+    bool Silhouette = false;  // only the sprite's shape is kept, and filled with the tint
+
+    friend bool operator==(const ImageMaterial&, const ImageMaterial&) = default;
+};
+
+// Without a sprite it is a rectangle of flat colour.
+class Image final : public Graphic {
+public:
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    // Gives the rectangle the sprite's own size.
+    void SizeToSprite();
+
+    void SetMode(ImageMode mode) { _mode = mode; }
+    // Scales the borders of a sliced sprite. They also shrink by themselves where the rectangle is too small for them.
+    void SetBorderScale(float scale) { _borderScale = scale; }
+    // Fits the whole sprite, undistorted, in the middle of the rectangle.
+    void SetKeepAspect(bool keep) { _keepAspect = keep; }
+
+    // The part that is shown, from 0 to 1, in either mode.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+
+    void SetGradient(std::optional<ImageGradient> gradient) { _gradient = gradient; }
+    const ImageMaterial& GetMaterial() const { return _material; }
+    void SetMaterial(const ImageMaterial& material) { _material = material; }
+
+    void Paint(Painter& painter) const override;
+
+private:
+    Rect FilledPart(const Rect& area) const;
+
+    std::shared_ptr<const Sprite> _sprite;
+    ImageMode _mode = ImageMode::Sliced;
+    float _borderScale = 1;
+    bool _keepAspect = false;
+    float _fillAmount = 1;
+    FillOrigin _fillOrigin = FillOrigin::Left;
+    std::optional<ImageGradient> _gradient;
+    ImageMaterial _material;
+};
+
+// A whole texture, stretched; a flat colour without one.
+class RawImage final : public Graphic {
+public:
+    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
+    void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
+
+    void Paint(Painter& painter) const override;
+
+private:
+    std::shared_ptr<const Texture> _texture;
+};
+
+}  // namespace halvane::engine
