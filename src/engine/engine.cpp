@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/input.h"
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 
@@ -15,6 +18,10 @@ struct Engine::Modules {
     Clock Time{Settings.UtcNow};
 
     Resources Assets{Settings.AssetFolders};
+
+    Input Controls;
+    Atlas Pictures;
+    Renderer Drawing;
 
     Scene Nodes;
 };
@@ -35,6 +42,8 @@ void Engine::Start(std::unique_ptr<Application> application) {
 
 void Engine::Step(float elapsed) {
     _modules->Time.BeginFrame(elapsed);
+    _modules->Controls.BeginFrame();
+    _modules->Pictures.BeginFrame();
 
     while (_modules->Time.TakeFixedStep()) {
         _modules->Nodes.FixedUpdate();

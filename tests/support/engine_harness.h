@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/platform/input.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -33,11 +34,25 @@ public:
     // Moves the calendar without running frames.
     void ShiftCalendar(TimeSpan span) { _now = _now + span; }
 
+    // The pointer, in logical pixels with y up. Each runs the frames that deliver it.
+    void Press(Vector2 position);
+    void MoveTo(Vector2 position);
+    void Release();
+    void Click(Vector2 position);
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void TurnWheel(float notches);
+
+    // Presses the key for a frame and lets it go.
+    void PressKey(engine::Key key);
+    void TypeText(std::string_view text);
+
     // Makes a fresh engine on the same folders. One that is running goes without a Quit, as in a crash.
     void RestartEngine();
     void StopEngine() { _engine.reset(); }
 
 private:
+    void Send(engine::InputEvent event);
+
     TemporaryFolder _folder;
     LogCapture _log;
     float _frameTime = 1.0f / 60;
