@@ -22,6 +22,11 @@ public:
 
     void Push(T object) { _objects.push_back(std::move(object)); }
 
+    template <class Predicate>
+    void RemoveIf(Predicate predicate) {
+        std::erase_if(_objects, predicate);
+    }
+
     // Empties the pool and returns what it held.
     std::vector<T> Drain() { return std::exchange(_objects, {}); }
 
