@@ -5,7 +5,9 @@
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 
 namespace halvane::engine {
 
@@ -22,6 +24,9 @@ struct Engine::Modules {
     Input Controls;
     Atlas Pictures;
     Renderer Drawing;
+
+    Tweens Animations;
+    Routines Coroutines;
 
     Scene Nodes;
 };
@@ -52,7 +57,11 @@ void Engine::Step(float elapsed) {
     if (_application) _application->OnFrame();
     _modules->Nodes.Update();
 
+    _modules->Animations.Update(_modules->Time);
+    _modules->Coroutines.Update();
+
     FinishFrame();
+    _modules->Coroutines.EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {
