@@ -1,0 +1,74 @@
+// The types that the component tables name. Nearly every file reads this one, so whatever a component only points to
+// is merely declared.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/recording/input_data.h"
+#include "contexts/fwd.h"
+#include "ecs/entity_ref.h"
+#include "engine/core/date_time.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "meta/currency/flying_particle_type.h"
+#include "meta/level/level_meta_data.h"
+#include "meta/skins/skin_unlock_type.h"
+#include "services/haptics/haptic_feedback.h"
+#include "services/privacy/gdpr_status.h"
+#include "services/privacy/tracking_authorization.h"
+#include "services/reachability/reachability.h"
+#include "ui/go_back/go_back_action_list.h"
+#include "ui/modal/modal_category.h"
+#include "ui/modal/modal_state.h"
+#include "util/object_pool.h"
+
+namespace halvane::engine {
+class AudioClip;
+class AudioSource;
+class Camera;
+class EventSystem;
+class Json;
+class Node;
+}  // namespace halvane::engine
+
+namespace halvane::belvex {
+class IBelvexConfig;
+class IBelvexSkinsConfig;
+}  // namespace halvane::belvex
+
+namespace halvane {
+
+class IAppConfig;
+class ICurrencyConfig;
+class IGameConfig;
+class ILevelConfig;
+class ILightingConfig;
+class IPhysicsConfig;
+class IRemoteConfig;
+class ISceneConfig;
+class IServiceConfig;
+class ISkinConfig;
+class ISkinsConfig;
+class IThemeConfig;
+
+class AsyncOperation;
+class BeatCounter;
+class IGame;
+class ILevelProvider;
+class IView;
+class LevelDynamicLinkProcessor;
+class Localization;
+class MainThreadDispatcher;
+class PatternCounter;
+class SkinData;
+class Uri;
+
+using AudioClipPtr = std::shared_ptr<const engine::AudioClip>;
+using GameEntityRefs = std::vector<ecs::EntityRef<GameEntity>>;
+
+}  // namespace halvane
