@@ -38,7 +38,7 @@ public:
 }  // namespace halvane
 
 // The library's templates are compiled once for the six entity classes, not in every file that has a system.
-#define HALVANE_FOR_EACH_ENTITY(prefix, name)                       \
+#define HALVANE_FOR_EACH_ENTITY(prefix, name)                  \
     prefix class halvane::ecs::name<halvane::AppEntity>;       \
     prefix class halvane::ecs::name<halvane::AudioEntity>;     \
     prefix class halvane::ecs::name<halvane::ConfigEntity>;    \

@@ -28,7 +28,7 @@
 #include "util/object_pool.h"
 
 namespace halvane::engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Camera;
 class EventSystem;

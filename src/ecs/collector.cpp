@@ -23,7 +23,8 @@ bool Collector::AnyTriggerHolds(const Entity& entity) const {
 
 void Collector::Activate() {
     if (std::exchange(_isActive, true)) return;
-    for (const TriggerCore& trigger : _triggers) _context.GroupOf(trigger.When).Watchers.push_back({this, trigger.Kind});
+    for (const TriggerCore& trigger : _triggers)
+        _context.GroupOf(trigger.When).Watchers.push_back({this, trigger.Kind});
 }
 
 void Collector::Deactivate() {
