@@ -1,0 +1,99 @@
+#include "engine/storage/preference_file.h"
+
+#include <fmt/core.h>
+
+namespace halvane::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kSmallestDatabase = 512;
+
+fs::path LogOf(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
+std::uintmax_t SizeOf(const fs::path& file) {
+    return fs::exists(file) ? fs::file_size(file) : 0;
+}
+
+StoredValues ReadTable(Database& database) {
+    Statement check = database.Prepare("PRAGMA quick_check(1)");
+    if (!check.NextRow() || check.Column(0) != StoredValue("ok")) throw DamagedFileError("its pages do not add up");
+
+    StoredValues values;
+    // The very first start may have been cut short before it made the table.
+    if (!database.Prepare("SELECT 1 FROM sqlite_schema").NextRow()) return values;
+    for (Statement rows = database.Prepare("SELECT key, value FROM preferences"); rows.NextRow();) {
+        const auto key = rows.Column(0);
+        const auto value = rows.Column(1);
+        const auto* name = key ? std::get_if<std::string>(&*key) : nullptr;
+        if (name && value) values.insert_or_assign(*name, *value);
+    }
+    return values;
+}
+
+Database OpenForWriting(const fs::path& file) {
+    Database database(file, Database::Access::Write);
+    // With these a commit survives a crash of the program without waiting for the disk, and a power cut loses only
+    // whole commits.
+    database.Run("PRAGMA journal_mode = WAL");
+    database.Run("PRAGMA synchronous = NORMAL");
+    database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    return database;
+}
+
+}  // namespace
+
+StoredValues PreferenceFile::Read(const fs::path& file) {
+    const auto size = SizeOf(file);
+    const bool hasLog = SizeOf(LogOf(file)) > 0;
+    if (size == 0 && (!hasLog || !fs::exists(file))) return {};
+    // SQLite would take some such files for new ones, and overwrite them.
+    if (size < kSmallestDatabase) throw DamagedFileError("it is cut short");
+
+    try {
+        Database database(file, Database::Access::Read);
+        return ReadTable(database);
+    } catch (const DamagedFileError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // The usual way needs to write an index of the log beside the file; in exclusive mode that is kept in memory.
+        Database database(file, hasLog ? Database::Access::Read : Database::Access::Snapshot);
+        database.Run("PRAGMA locking_mode = EXCLUSIVE");
+        return ReadTable(database);
+    }
+}
+
+fs::path PreferenceFile::SetAside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path target = fmt::format("{}.damaged-{}", file.string(), number);
+        if (fs::exists(target)) continue;
+        fs::rename(file, target);
+        if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));
+        return target;
+    }
+}
+
+PreferenceFile::PreferenceFile(const fs::path& file) : _database(OpenForWriting(file)) {}
+
+void PreferenceFile::Update(const StoredValues& values, const std::set<std::string>& changedKeys) {
+    _begin.Run();
+    for (const std::string& key : changedKeys) {
+        if (const auto found = values.find(key); found != values.end()) {
+            _store.Run({key, found->second});
+        } else {
+            _delete.Run({key});
+        }
+    }
+    _commit.Run();
+}
+
+void PreferenceFile::ReplaceAll(const StoredValues& values) {
+    _begin.Run();
+    _database.Run("DELETE FROM preferences");
+    for (const auto& [key, value] : values) _store.Run({key, value});
+    _commit.Run();
+}
+
+}  // namespace halvane::engine

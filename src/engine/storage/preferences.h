@@ -1,0 +1,66 @@
+// The key-value store that holds the player's settings and progress.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/service.h"
+#include "engine/storage/stored_value.h"
+
+namespace halvane::engine {
+
+class FolderLock;
+class PreferenceFile;
+
+// Reads come from memory. All writes of one frame reach the disk together or not at all. Main thread only.
+class Preferences : public Service<Preferences> {
+public:
+    static constexpr std::string_view kFileName = "preferences.db";
+
+    // Throws std::runtime_error when another instance uses the folder. With an empty path nothing is stored.
+    explicit Preferences(std::filesystem::path folder);
+    // Saves nothing: what was not committed belongs to an unfinished frame.
+    ~Preferences();
+
+    // The fallback also stands in for a stored value of another type, or one that the type cannot hold.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // What the player has to be told about the saves, once: that they were damaged, or cannot be written.
+    std::optional<std::string> TakeNotice() { return std::exchange(_notice, std::nullopt); }
+
+    // For the engine's loop. A failed commit is tried again some frames later, or by the next one after RetryAtOnce.
+    void Commit();
+    void RetryAtOnce() { _commitsToSkip = 0; }
+
+private:
+    void Load();
+    void Write();
+    void Set(std::string_view key, StoredValue value);
+    void Report(const std::string& problem);
+
+    std::filesystem::path _folder;
+    std::unique_ptr<FolderLock> _lock;
+    std::unique_ptr<PreferenceFile> _file;  // opened by the first write
+    StoredValues _values;
+    std::set<std::string> _changedKeys;
+    std::optional<std::string> _notice;
+    bool _mayWrite = true;
+    bool _needsRewrite = false;
+    bool _failureReported = false;
+    int _commitsToSkip = 0;
+};
+
+}  // namespace halvane::engine
