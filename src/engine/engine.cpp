@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/render/atlas.h"
@@ -7,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
 
 namespace halvane::engine {
@@ -20,6 +22,8 @@ struct Engine::Modules {
     Clock Time{Settings.UtcNow};
 
     Resources Assets{Settings.AssetFolders};
+    Preferences Saves{Settings.DataFolder};
+    Mixer Sound;
 
     Input Controls;
     Atlas Pictures;
@@ -62,11 +66,14 @@ void Engine::Step(float elapsed) {
 
     FinishFrame();
     _modules->Coroutines.EndFrame();
+    _modules->Sound.Update(elapsed);
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     if (_application) _application->OnPause(paused);
+    _modules->Sound.SetPaused(paused);
+    _modules->Saves.RetryAtOnce();
     FinishFrame();
 }
 
@@ -79,11 +86,13 @@ void Engine::Quit() {
     if (_application) _application->OnQuit();
     // Views get their last callbacks before the final save: one may still owe the player a reward.
     _modules->Nodes.Clear();
+    _modules->Saves.RetryAtOnce();
     FinishFrame();
 }
 
 void Engine::FinishFrame() {
     _modules->Nodes.FinishDestruction();
+    _modules->Saves.Commit();
 }
 
 }  // namespace halvane::engine

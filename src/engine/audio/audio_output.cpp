@@ -1,9 +1,9 @@
 #include "engine/audio/audio_output.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <span>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -21,13 +21,15 @@ ALint StateOf(ALuint source) {
     return state;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // ALSA has no switch in the environment. OpenAL loads it only on demand, so we reach it the same way.
 void SilenceAlsa() {
-    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
     void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NODELETE);
     if (!library) return;
-    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
-        setHandler([](const char*, int, const char*, int, const char*, ...) {});
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsaError);
     }
     dlclose(library);
 }

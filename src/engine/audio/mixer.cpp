@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"

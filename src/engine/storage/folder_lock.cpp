@@ -1,10 +1,10 @@
 #include "engine/storage/folder_lock.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace halvane::engine {
 

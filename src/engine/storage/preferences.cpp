@@ -29,9 +29,10 @@ Preferences::Preferences(std::filesystem::path folder) : _folder(std::move(folde
     } catch (const std::runtime_error& error) {
         // This run starts from nothing, and must not put that in the place of progress that may be intact.
         _mayWrite = false;
-        Report(fmt::format("Your saved progress in {} cannot be read ({}). It is left as it is, and nothing is saved "
-                           "until the game is started again.",
-                           (_folder / kFileName).string(), error.what()));
+        Report(
+            fmt::format("Your saved progress in {} cannot be read ({}). It is left as it is, and nothing is saved "
+                        "until the game is started again.",
+                        (_folder / kFileName).string(), error.what()));
     }
 }
 
@@ -100,8 +101,9 @@ void Preferences::Load() {
     try {
         _values = PreferenceFile::Read(path);
     } catch (const DamagedFileError& error) {
-        Report(fmt::format("Your saved progress was damaged ({}), so the game starts afresh. The old file is kept as {}",
-                           error.what(), PreferenceFile::SetAside(path).string()));
+        Report(
+            fmt::format("Your saved progress was damaged ({}), so the game starts afresh. The old file is kept as {}",
+                        error.what(), PreferenceFile::SetAside(path).string()));
     }
 }
 
@@ -118,8 +120,9 @@ void Preferences::Write() {
     } catch (const DamagedFileError& error) {
         _file.reset();
         _needsRewrite = true;
-        Report(fmt::format("The file with your progress was damaged ({}) and is written anew. The old one is kept as {}",
-                           error.what(), PreferenceFile::SetAside(path).string()));
+        Report(
+            fmt::format("The file with your progress was damaged ({}) and is written anew. The old one is kept as {}",
+                        error.what(), PreferenceFile::SetAside(path).string()));
         _file = std::make_unique<PreferenceFile>(path);
         _file->ReplaceAll(_values);
     }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/service.h"
 #include "engine/storage/stored_value.h"

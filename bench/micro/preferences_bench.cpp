@@ -1,0 +1,29 @@
+// What saving costs a frame.
+#include <benchmark/benchmark.h>
+
+#include "engine/storage/preferences.h"
+#include "support/temporary_folder.h"
+
+namespace halvane::engine {
+namespace {
+
+// The argument is the number of values that the frame changes, in a store of 200.
+void CommitPreferences(benchmark::State& state) {
+    const test::TemporaryFolder folder;
+    Preferences preferences(folder.Path());
+    std::vector<std::string> keys;
+    for (int index = 0; index < 200; ++index) {
+        preferences.SetInt(keys.emplace_back("Belvex.Level.Statistics." + std::to_string(index)), 0);
+    }
+    preferences.Commit();
+
+    int value = 0;
+    for (auto _ : state) {
+        for (int index = 0; index < state.range(0); ++index) preferences.SetInt(keys[index * 37 % 200], ++value);
+        preferences.Commit();
+    }
+}
+BENCHMARK(CommitPreferences)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace halvane::engine
