@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
+#include "engine/math/random.h"
 #include "engine/platform/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -20,6 +21,7 @@ struct Engine::Modules {
     const EngineSettings& Settings;
 
     Clock Time{Settings.UtcNow};
+    Random Chance;
 
     Resources Assets{Settings.AssetFolders};
     Preferences Saves{Settings.DataFolder};
