@@ -30,7 +30,7 @@ private:
     void CoverScreen();
 
     int _sortOrder = 0;
-    Vector2 _referenceResolution{1080, 1920};
+    Vector2 _referenceResolution = kCanvasSize;
     bool _receivesInput = true;
 };
 

@@ -6,10 +6,9 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/core/service.h"
+#include "engine/render/overlay.h"
 
 namespace halvane::engine {
-
-class DrawList;
 
 class CanvasSystem : public Service<CanvasSystem> {
 public:
@@ -25,10 +24,15 @@ public:
     // How many trees of layout groups have been laid out so far.
     std::uint64_t LayoutCount() const { return _layoutCount; }
 
+    // What the canvases show now. The renderer asks for it; the next call reuses the list.
+    const DrawList& Draw();
+
 private:
     std::vector<Canvas*> _canvases;
     std::vector<Ref<RectTransform>> _layoutQueue;
     std::uint64_t _layoutCount = 0;
+    DrawList _list;
+    Overlay _overlay{Overlay::kCanvasOrder, [this]() -> const DrawList& { return Draw(); }};
 };
 
 }  // namespace halvane::engine

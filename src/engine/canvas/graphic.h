@@ -5,7 +5,14 @@
 
 namespace halvane::engine {
 
-class Painter;
+class DrawList;
+
+struct DrawContext {
+    DrawList& List;
+    const Matrix4& Transform;  // from the node to logical pixels
+    Color Tint;                // the graphic's colour, faded by the groups around it
+    float PixelsPerUnit;       // of the canvas
+};
 
 // Drawn while it is running, before its node's children. SetBehaviourEnabled(false) hides it alone.
 class Graphic : public CanvasBehaviour {
@@ -19,7 +26,7 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    virtual void Paint(Painter& painter) const = 0;
+    virtual void Draw(const DrawContext& context) const = 0;
 
 private:
     Color _color = kWhite;

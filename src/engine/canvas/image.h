@@ -57,10 +57,10 @@ public:
     const ImageMaterial& GetMaterial() const { return _material; }
     void SetMaterial(const ImageMaterial& material) { _material = material; }
 
-    void Paint(Painter& painter) const override;
+    void Draw(const DrawContext& context) const override;
 
 private:
-    Rect FilledPart(const Rect& area) const;
+    Rect Area() const;
 
     std::shared_ptr<const Sprite> _sprite;
     ImageMode _mode = ImageMode::Sliced;
@@ -78,7 +78,7 @@ public:
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
 
-    void Paint(Painter& painter) const override;
+    void Draw(const DrawContext& context) const override;
 
 private:
     std::shared_ptr<const Texture> _texture;

@@ -28,6 +28,9 @@ protected:
 // A node asks for the preferred size of its LayoutElement, else for a positive size delta, else for its content's size.
 LayoutSize MeasureNode(const Node& node, int axis);
 
+// Whether a group around the node would place it.
+bool TakesPartInLayout(const Node& node);
+
 // A negative size is one that is not set.
 class LayoutElement final : public CanvasBehaviour {
 public:
@@ -49,8 +52,10 @@ public:
     void SetIgnoreLayout(bool ignore);
 
 private:
-    void OnEnable() override { InvalidateLayout(); }
-    void OnDisable() override { InvalidateLayout(); }
+    void OnEnable() override { InvalidateWithParent(); }
+    void OnDisable() override { InvalidateWithParent(); }
+
+    void InvalidateWithParent() const;
 
     Vector2 _preferred{-1};
     Vector2 _min{-1};

@@ -7,6 +7,8 @@
 
 namespace halvane::engine {
 
+inline constexpr Vector2 kCanvasSize{1080, 1920};
+
 // Distances inwards from the four edges of a rectangle.
 struct Insets {
     float Left = 0, Right = 0, Top = 0, Bottom = 0;
@@ -76,6 +78,7 @@ public:
     // For canvases and layouts. `start` is measured from the parent's lower left corner; without it the anchors hold.
     void Drive(int axis, float size, std::optional<float> start = std::nullopt);
     void ReleaseDrive();
+    bool IsPlacedByLayout() const { return _placedIn != nullptr; }
 
 private:
     friend class CanvasSystem;
@@ -96,6 +99,7 @@ private:
     Vector2 _sizeDelta{0};
     std::optional<float> _drivenSize[2];
     std::optional<float> _drivenStart[2];
+    const Node* _placedIn = nullptr;  // the parent that the driven start belongs to
     Vector2 _size{0};
     Vector2 _nodePosition{0};  // as last written, to tell a move by someone else from our own
     bool _layoutQueued = false;

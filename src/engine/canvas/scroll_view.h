@@ -40,7 +40,7 @@ private:
     void Update() override;
 
     void SetOffset(Vector2 offset);
-    void FollowWheel();
+    void FollowPointer();
     void Coast(float elapsed);
     void UpdateScrollbar(int axis);
 

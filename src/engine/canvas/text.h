@@ -35,7 +35,7 @@ public:
     std::optional<TextLink> LinkAt(Vector2 screenPoint) const;
 
     LayoutSize Measure(int axis) const override;
-    void Paint(Painter& painter) const override;
+    void Draw(const DrawContext& context) const override;
 
 private:
     void OnEnable() override { InvalidateLayout(); }

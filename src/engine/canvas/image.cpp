@@ -1,0 +1,105 @@
+#include "engine/canvas/image.h"
+
+#include "engine/math/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace halvane::engine {
+namespace {
+
+Color Multiply(Color first, Color second) {
+    return {first.r * second.r, first.g * second.g, first.b * second.b, first.a * second.a};
+}
+
+// Tells how far along one side of a transformed rectangle a point of the screen lies, from 0 to 1.
+class Ruler {
+public:
+    Ruler(const Rect& area, const Matrix4& transform, int axis)
+        : _origin(transform * Vector4(area.Position, 0, 1)), _side(Vector2(transform[axis]) * area.Size[axis]) {}
+
+    float At(const DrawVertex& vertex) const {
+        return glm::dot(vertex.Position - _origin, _side) / std::max(glm::dot(_side, _side), 1e-6f);
+    }
+
+private:
+    Vector2 _origin;
+    Vector2 _side;
+};
+
+void CropEdge(DrawVertex& low, DrawVertex& high, const Ruler& ruler, float from, float to) {
+    const DrawVertex start = low, end = high;
+    const float first = ruler.At(start), length = std::max(ruler.At(end) - first, 1e-6f);
+    const auto moveTo = [&](DrawVertex& vertex, float mark) {
+        vertex.Position = Lerp(start.Position, end.Position, (mark - first) / length);
+        vertex.Uv = Lerp(start.Uv, end.Uv, (mark - first) / length);
+    };
+    moveTo(low, from);
+    moveTo(high, to);
+}
+
+// The corners of each quad go round counter-clockwise from the lower left.
+void CropQuads(std::span<DrawVertex> vertices, const Rect& area, const Matrix4& transform, FillOrigin origin,
+               float amount) {
+    const bool horizontal = origin == FillOrigin::Left || origin == FillOrigin::Right;
+    const float from = origin == FillOrigin::Left || origin == FillOrigin::Bottom ? 0 : 1 - amount;
+    const Ruler ruler(area, transform, horizontal ? 0 : 1);
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        CropEdge(vertices[i], vertices[i + (horizontal ? 1 : 3)], ruler, from, from + amount);
+        CropEdge(vertices[i + (horizontal ? 3 : 1)], vertices[i + 2], ruler, from, from + amount);
+    }
+}
+
+void Shade(std::span<DrawVertex> vertices, const Rect& area, const Matrix4& transform, const ImageGradient& gradient,
+           Color tint) {
+    const Ruler ruler(area, transform, gradient.Horizontal ? 0 : 1);
+    for (DrawVertex& vertex : vertices) {
+        const float along = gradient.Horizontal ? ruler.At(vertex) : 1 - ruler.At(vertex);
+        vertex.Tint = Pixel::From(Multiply(tint, Lerp(gradient.From, gradient.To, along)));
+    }
+}
+
+}  // namespace
+
+void Image::SizeToSprite() {
+    if (!_sprite) return;
+    RectTransform& rect = GetRect();
+    const Vector2 anchor = rect.AnchorMin() + (rect.AnchorMax() - rect.AnchorMin()) * rect.Pivot();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(_sprite->Size());
+}
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = Clamp01(amount);
+}
+
+void Image::Draw(const DrawContext& context) const {
+    const Rect area = Area();
+    const Color tint = Multiply(context.Tint, _material.Tint);
+    if (tint.a <= 0 || _fillAmount <= 0 || area.Size.x <= 0 || area.Size.y <= 0) return;
+
+    const std::size_t first = context.List.Vertices().size();
+    if (_sprite) {
+        const bool sliced = _mode == ImageMode::Sliced && !_keepAspect;
+        context.List.AddSprite(*_sprite, area, context.Transform, {tint, _material.Silhouette, sliced, _borderScale});
+    } else {
+        context.List.AddRect(area, context.Transform, {}, tint);
+    }
+
+    const auto added = context.List.EditVertices().subspan(first);
+    if (_fillAmount < 1) CropQuads(added, area, context.Transform, _fillOrigin, _fillAmount);
+    if (_gradient) Shade(added, area, context.Transform, *_gradient, tint);
+}
+
+Rect Image::Area() const {
+    const Rect whole = GetRect().LocalRect();
+    if (!_keepAspect || !_sprite) return whole;
+    const Vector2 stretch = whole.Size / _sprite->Size();
+    const Vector2 size = _sprite->Size() * std::min(stretch.x, stretch.y);
+    return {whole.Center() - size * 0.5f, size};
+}
+
+void RawImage::Draw(const DrawContext& context) const {
+    context.List.AddRect(GetRect().LocalRect(), context.Transform, {_texture}, context.Tint);
+}
+
+}  // namespace halvane::engine
