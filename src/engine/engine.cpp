@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/event_system.h"
 #include "engine/core/clock.h"
 #include "engine/math/random.h"
 #include "engine/platform/input.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/tween/tweens.h"
 
 namespace halvane::engine {
@@ -30,6 +33,10 @@ struct Engine::Modules {
     Input Controls;
     Atlas Pictures;
     Renderer Drawing;
+
+    GlyphCache Glyphs;
+    CanvasSystem Canvases;
+    EventSystem PointerEvents;
 
     Tweens Animations;
     Routines Coroutines;
@@ -55,6 +62,7 @@ void Engine::Step(float elapsed) {
     _modules->Time.BeginFrame(elapsed);
     _modules->Controls.BeginFrame();
     _modules->Pictures.BeginFrame();
+    _modules->PointerEvents.Update();
 
     while (_modules->Time.TakeFixedStep()) {
         _modules->Nodes.FixedUpdate();
@@ -95,6 +103,7 @@ void Engine::Quit() {
 void Engine::FinishFrame() {
     _modules->Nodes.FinishDestruction();
     _modules->Saves.Commit();
+    _modules->Canvases.UpdateLayout();
 }
 
 }  // namespace halvane::engine

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/input.h"
+#include "engine/scene/node.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -41,6 +42,14 @@ public:
     void Click(Vector2 position);
     void Drag(Vector2 from, Vector2 to, int frames = 10);
     void TurnWheel(float notches);
+
+    // Nodes are named "PlayButton", or "Popup/PlayButton" for one anywhere below a node "Popup". One is shown when it
+    // is active and, on a canvas, neither faded out by its groups nor wholly off the screen or clipped.
+    bool IsShown(std::string_view name) const { return FindShown(name) != nullptr; }
+    engine::Node* FindShown(std::string_view name) const;
+    // Clicks the centre of the shown node, after scrolling it into view. Throws std::runtime_error when there is none,
+    // or when the press would not reach it.
+    void Tap(std::string_view name);
 
     // Presses the key for a frame and lets it go.
     void PressKey(engine::Key key);

@@ -35,10 +35,6 @@ void LayOut(RectTransform& root) {
     }
 }
 
-bool Touches(const Rect& first, const Rect& second) {
-    return glm::all(glm::lessThan(first.Min(), second.Max())) && glm::all(glm::lessThan(second.Min(), first.Max()));
-}
-
 }  // namespace
 
 void CanvasSystem::Add(Canvas& canvas) {
@@ -76,7 +72,7 @@ const DrawList& CanvasSystem::Draw() {
     for (const Canvas* canvas : _canvases) {
         WalkGraphics(canvas->GetNode(), [&](const Graphic& graphic, const InheritedState& state) {
             const Color tint = graphic.GetColor().WithAlpha(graphic.Alpha() * state.Alpha);
-            if (tint.a < kLeastVisibleAlpha || !Touches(graphic.GetRect().ScreenRect(), state.Clip)) return;
+            if (tint.a < kLeastVisibleAlpha || !Overlap(graphic.GetRect().ScreenRect(), state.Clip)) return;
             _list.SetClip(state.Clip);
             graphic.Draw({_list, graphic.GetNode().LocalToWorld(), tint, canvas->PixelsPerUnit()});
         });

@@ -28,6 +28,10 @@ InheritedState InheritedState::Of(const Node& node) {
     return state;
 }
 
+bool Overlap(const Rect& first, const Rect& second) {
+    return glm::all(glm::lessThan(first.Min(), second.Max())) && glm::all(glm::lessThan(second.Min(), first.Max()));
+}
+
 Rect Intersection(const Rect& first, const Rect& second) {
     const Vector2 min = glm::max(first.Min(), second.Min());
     return {min, glm::max(glm::min(first.Max(), second.Max()) - min, 0.0f)};

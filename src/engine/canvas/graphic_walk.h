@@ -31,6 +31,8 @@ void WalkGraphics(const Node& node, const Visitor& visit, InheritedState state =
     for (const Node* child : node.Children()) WalkGraphics(*child, visit, state);
 }
 
+// A rectangle without a size overlaps one that it lies inside.
+bool Overlap(const Rect& first, const Rect& second);
 // Empty when they do not meet.
 Rect Intersection(const Rect& first, const Rect& second);
 
