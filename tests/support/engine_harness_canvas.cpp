@@ -1,4 +1,6 @@
 // How the harness finds and taps nodes by name.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/canvas/canvas_system.h"

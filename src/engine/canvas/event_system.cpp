@@ -97,7 +97,8 @@ void EventSystem::Move(Vector2 position) {
 
     if (press.Target && press.Target->Get<IPointerExitHandler>()) {
         const bool inside = PressTarget(position) == press.Target.Get();
-        if (std::exchange(press.Inside, inside) && !inside) Send(press.Target, &IPointerExitHandler::OnPointerExit, event);
+        if (std::exchange(press.Inside, inside) && !inside)
+            Send(press.Target, &IPointerExitHandler::OnPointerExit, event);
     }
 }
 

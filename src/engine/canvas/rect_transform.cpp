@@ -93,7 +93,8 @@ void RectTransform::OnCreate() {
 
 void RectTransform::OnLocalTransformChanged() {
     const Vector2 position = GetNode().LocalPosition();
-    if (std::exchange(_nodePosition, position) != position) _anchoredPosition = position - RestingPosition(ParentRect());
+    if (std::exchange(_nodePosition, position) != position)
+        _anchoredPosition = position - RestingPosition(ParentRect());
 }
 
 void RectTransform::OnParentChanged() {

@@ -10,12 +10,12 @@
 namespace halvane::engine {
 namespace {
 
-constexpr float kWheelStep = 160;       // canvas units for a notch
-constexpr float kOverdrag = 0.3f;       // how much of a drag beyond an end the content follows
-constexpr float kFriction = 3;          // these three are rates per second
+constexpr float kWheelStep = 160;  // canvas units for a notch
+constexpr float kOverdrag = 0.3f;  // how much of a drag beyond an end the content follows
+constexpr float kFriction = 3;     // these three are rates per second
 constexpr float kSpringRate = 14;
 constexpr float kVelocitySmoothing = 20;
-constexpr float kRestingSpeed = 8;      // canvas units a second
+constexpr float kRestingSpeed = 8;       // canvas units a second
 constexpr float kShortestHandle = 0.1f;  // of the track
 
 // An offset grows as the content moves left and up.

@@ -54,7 +54,8 @@ void TextField::SetReadOnly(bool readOnly) {
 void TextField::OnPointerDown(const PointerEvent& event) {
     if (_readOnly || !_label) return;
     SetFocused(true);
-    const float x = _label->GetNode().InverseTransformPoint({event.Position, 0}).x - _label->GetRect().LocalRect().Min().x;
+    const float x =
+        _label->GetNode().InverseTransformPoint({event.Position, 0}).x - _label->GetRect().LocalRect().Min().x;
     std::size_t index = 0;
     while (index < _characters.size() && (CaretX(index) + CaretX(index + 1)) / 2 < x) ++index;
     MoveCaret(index);
@@ -63,7 +64,8 @@ void TextField::OnPointerDown(const PointerEvent& event) {
 void TextField::Update() {
     if (!_focused) return;
     const PointerState& pointer = Input::Instance().Pointer();
-    if (pointer.Pressed && EventSystem::Instance().PressTarget(pointer.Position) != &GetNode()) return SetFocused(false);
+    if (pointer.Pressed && EventSystem::Instance().PressTarget(pointer.Position) != &GetNode())
+        return SetFocused(false);
     // Another field may have switched it off on losing the focus to this one.
     Input::Instance().SetTextEntryActive(true);
     ReadKeys();
@@ -130,7 +132,8 @@ void TextField::ShowCaret() {
     if (_focused) {
         const float x = CaretX(_caretIndex);
         const float room = std::max(0.0f, rect.Size().x + rect.OffsetMin().x - kCaretWidth);
-        hidden = std::clamp(std::min(-rect.OffsetMin().x, CaretX(_characters.size()) - room), std::max(0.0f, x - room), x);
+        hidden =
+            std::clamp(std::min(-rect.OffsetMin().x, CaretX(_characters.size()) - room), std::max(0.0f, x - room), x);
         _caret->GetRect().Place(align::kLeft, {kCaretWidth, _label->FontSize() * kCaretHeight}, {x, 0});
     }
     rect.SetOffsetMin({-hidden, rect.OffsetMin().y});

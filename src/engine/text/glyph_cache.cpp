@@ -29,7 +29,8 @@ const GlyphImage& GlyphCache::Get(const std::shared_ptr<const Font>& font, std::
     if (std::exchange(_atlasGeneration, generation) != generation) _fonts.clear();
 
     const auto steps = std::uint32_t(std::max(1L, std::lround(pixelsPerEm * kSizeSteps)));
-    const auto [entry, isNew] = _fonts[font].try_emplace(std::uint64_t(steps) << 32 | (glyph * kPhases + unsigned(phase)));
+    const auto [entry, isNew] =
+        _fonts[font].try_emplace(std::uint64_t(steps) << 32 | (glyph * kPhases + unsigned(phase)));
     if (isNew) {
         const float size = float(steps) / kSizeSteps, drawn = std::min(size, kLargestSize);
         entry->second = Pack(font->Rasterise(glyph, drawn, float(phase) / kPhases), size / drawn);

@@ -10,7 +10,7 @@ namespace halvane::engine {
 // The glyphs from Begin up to but not including End.
 struct TextLine {
     std::size_t Begin = 0, End = 0;
-    float Width = 0;         // in ems, without trailing spaces
+    float Width = 0;          // in ems, without trailing spaces
     bool SplitsWord = false;  // it ends inside a word that is wider than a line
 };
 
