@@ -29,6 +29,7 @@
 
 namespace halvane::engine {
 struct AudioClip;
+class AsyncOperation;
 class AudioSource;
 class Camera;
 class EventSystem;
@@ -43,20 +44,19 @@ class IBelvexSkinsConfig;
 
 namespace halvane {
 
-class IAppConfig;
-class ICurrencyConfig;
-class IGameConfig;
-class ILevelConfig;
-class ILightingConfig;
-class IPhysicsConfig;
+struct IAppConfig;
+struct ICurrencyConfig;
+struct IGameConfig;
+struct ILevelConfig;
+struct ILightingConfig;
+struct IPhysicsConfig;
 class IRemoteConfig;
-class ISceneConfig;
-class IServiceConfig;
-class ISkinConfig;
-class ISkinsConfig;
+struct ISceneConfig;
+struct IServiceConfig;
+struct ISkinConfig;
+struct ISkinsConfig;
 class IThemeConfig;
 
-class AsyncOperation;
 class BeatCounter;
 class IGame;
 class ILevelProvider;

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/tween/tweens.h"
@@ -42,6 +43,7 @@ struct Engine::Modules {
     Routines Coroutines;
 
     Scene Nodes;
+    SceneLoader Loader;
 };
 
 Engine::Engine(EngineSettings settings)
@@ -68,6 +70,7 @@ void Engine::Step(float elapsed) {
         _modules->Nodes.FixedUpdate();
     }
 
+    _modules->Loader.Update();
     if (_application) _application->OnFrame();
     _modules->Nodes.Update();
 
@@ -94,7 +97,7 @@ void Engine::NotifyLowMemory() {
 void Engine::Quit() {
     SetPaused(true);
     if (_application) _application->OnQuit();
-    // Views get their last callbacks before the final save: one may still owe the player a reward.
+    // Behaviours get their last callbacks before the final save.
     _modules->Nodes.Clear();
     _modules->Saves.RetryAtOnce();
     FinishFrame();

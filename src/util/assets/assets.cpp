@@ -1,12 +1,12 @@
 #include "util/assets/assets.h"
 
-#include "engine/log/log.h"
 #include "engine/scene/template.h"
+#include "util/logging/logger.h"
 
 namespace halvane {
 
 void IAssetCache::WarnOfMissing(std::string_view name) {
-    engine::LogWarn("Loaded {} but was null", name);
+    Logger("ResourcesAssetCache").Warn("Loaded {} but was null", name);
 }
 
 engine::Node* Assets::Instantiate(bool cache, std::string_view name, engine::Node* parent) {
