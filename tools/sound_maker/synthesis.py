@@ -23,11 +23,16 @@ def _ease(share):
     return 0.5 - 0.5 * math.cos(math.pi * min(share, 1))
 
 
+def _envelope(t, attack, seconds):
+    """Leads a note in and out, so that neither end clicks."""
+    return _ease(t / attack) * _ease((seconds - t) / 0.02)
+
+
 def _struck(note, partials, ring, attack):
     """A struck body. Each partial is (frequency ratio, level, share of the `ring` seconds that it lasts)."""
     base = 2 * math.pi * frequency(note)
     return [
-        _ease(t / attack)
+        _envelope(t, attack, ring)
         * sum(level * math.exp(-7 * t / (ring * life)) * math.sin(base * ratio * t) for ratio, level, life in partials)
         for t in _times(ring)
     ]
@@ -51,7 +56,7 @@ def droplet(note, ring=0.3):
     sound, phase = [], 0
     for t in _times(ring):
         phase += 2 * math.pi * frequency(note) * (1 - 0.5 * math.exp(-t / 0.012)) / RATE
-        sound.append(_ease(t / 0.004) * math.exp(-7 * t / ring) * math.sin(phase))
+        sound.append(_envelope(t, 0.004, ring) * math.exp(-7 * t / ring) * math.sin(phase))
     return sound
 
 
