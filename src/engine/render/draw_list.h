@@ -23,6 +23,7 @@ struct DrawVertex {
     Vector2 Uv{};
     Pixel Tint{255, 255, 255, 255};
     Paint Mode = Paint::Textured;
+    float Depth = 0;  // z, for a list that is drawn in the world
 };
 
 struct DrawBatch {

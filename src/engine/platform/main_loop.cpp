@@ -1,0 +1,89 @@
+#include "engine/platform/main_loop.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/log/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/frame_limiter.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_events.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+
+namespace halvane::engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kIconSize = 128;
+// A signal may go to another thread, so a sleeping program has to look for it now and then.
+constexpr int kLongestSleepMilliseconds = 250;
+
+std::atomic<bool> quitSignalled = false;
+
+void CatchQuitSignals() {
+    quitSignalled = false;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { quitSignalled = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void RunFrames(Engine& engine, Window& window) {
+    FrameLimiter limiter;
+    auto lastFrame = SteadyClock::now();
+    while (!quitSignalled && PumpWindowEvents(window, engine)) {
+        if (engine.IsPaused()) {
+            WaitForWindowEvent(kLongestSleepMilliseconds);
+            lastFrame = SteadyClock::now();
+            continue;
+        }
+
+        const auto now = SteadyClock::now();
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Renderer::Instance().Draw();
+        window.Present();
+
+        const int target = Device::Instance().TargetFrameRate();
+        std::this_thread::sleep_until(limiter.NextFrame(SteadyClock::now(), target > 0 ? target : window.RefreshRate()));
+    }
+}
+
+void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication) {
+    Engine engine({
+        .AssetFolders = {FindAssetFolder(settings.Name)},
+        .DataFolder = UserDataFolder(settings.Name),
+        .StateFolder = UserStateFolder(settings.Name),
+    });
+    Window& window = Renderer::Instance().OpenWindow({.Title = settings.Title});
+    if (const auto icon = ImageFile::Find(Resources::Instance(), "AppIcon")) window.SetIcon(*icon->Decode(kIconSize));
+
+    engine.Start(makeApplication());
+    RunFrames(engine, window);
+    engine.Quit();
+}
+
+}  // namespace
+
+int RunProgram(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication) {
+    CatchQuitSignals();
+    std::optional<LogSink> log;
+    try {
+        log.emplace(OpenProgramLog(UserStateFolder(settings.Name) / (settings.Name + ".log"), settings.Verbose));
+        Run(settings, makeApplication);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        if (log) {
+            WriteLog(LogLevel::Fatal, error.what());
+        } else {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace halvane::engine

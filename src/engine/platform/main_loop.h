@@ -1,0 +1,22 @@
+// The real program: a window, the wall clock and the player's folders around the engine.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/application.h"
+
+namespace halvane::engine {
+
+struct ProgramSettings {
+    std::string Title;  // of the window
+    std::string Name;   // of the player's folders and of the log file
+    bool Verbose = false;
+};
+
+// Opens the log, the engine and the window, and runs the application until the window is closed or SIGINT, SIGTERM or
+// SIGHUP arrives. Returns the exit code; an exception ends the program with its message as one line.
+int RunProgram(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication);
+
+}  // namespace halvane::engine

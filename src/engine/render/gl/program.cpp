@@ -1,0 +1,46 @@
+#include "engine/render/gl/program.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace halvane::engine::gl {
+namespace {
+
+// Returns the compiler's remarks.
+std::string Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
+    // Lower precisions only cost conversions on a software rasteriser.
+    const std::array parts{"#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n", defines, source};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, GLsizei(parts.size()), parts.data(), nullptr);
+    glCompileShader(shader);
+    std::array<char, 512> remarks{};
+    glGetShaderInfoLog(shader, GLsizei(remarks.size()), nullptr, remarks.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return remarks.data();
+}
+
+}  // namespace
+
+Program::Program(const char* vertexSource, const char* fragmentSource, const char* defines) : _id(glCreateProgram()) {
+    std::string remarks = Attach(_id, GL_VERTEX_SHADER, defines, vertexSource);
+    remarks += Attach(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_id);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 512> log{};
+    glGetProgramInfoLog(_id, GLsizei(log.size()), nullptr, log.data());
+    glDeleteProgram(_id);
+    throw std::runtime_error("The graphics driver refused a shader: " + remarks + log.data());
+}
+
+GLint Program::Location(const char* name) {
+    const auto [entry, isNew] = _locations.try_emplace(name);
+    if (isNew) entry->second = glGetUniformLocation(_id, name);
+    return entry->second;
+}
+
+}  // namespace halvane::engine::gl
