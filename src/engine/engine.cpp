@@ -5,6 +5,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/core/clock.h"
 #include "engine/math/random.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -31,6 +32,7 @@ struct Engine::Modules {
     Preferences Saves{Settings.DataFolder};
     Mixer Sound;
 
+    Device Machine{Settings.Host};
     Input Controls;
     Atlas Pictures;
     Renderer Drawing;

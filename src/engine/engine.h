@@ -12,12 +12,15 @@
 
 namespace halvane::engine {
 
+class Platform;
+
 // The engine's edges: where files are, and what stands in for the clock, the window and the speakers.
 struct EngineSettings {
     std::vector<std::filesystem::path> AssetFolders;  // searched in order
     std::filesystem::path DataFolder;                 // preferences
     std::filesystem::path StateFolder;                // logs and the event journal
     std::function<DateTime()> UtcNow;                 // the system's calendar when empty
+    std::shared_ptr<Platform> Host;                   // the desktop when null
 };
 
 class Engine : public Service<Engine> {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+
 namespace halvane::test {
 
 EngineHarness::EngineHarness() {
@@ -33,6 +36,10 @@ bool EngineHarness::AdvanceUntil(const std::function<bool()>& condition, float l
     return condition();
 }
 
+void EngineHarness::Screenshot(const std::filesystem::path& file) const {
+    engine::WritePng(*engine::Renderer::Instance().CaptureScreen(), file);
+}
+
 void EngineHarness::RestartEngine() {
     StopEngine();
     _engine = std::make_unique<engine::Engine>(engine::EngineSettings{
@@ -40,6 +47,7 @@ void EngineHarness::RestartEngine() {
         .DataFolder = _folder.Path() / "data",
         .StateFolder = _folder.Path() / "state",
         .UtcNow = [this] { return _now; },
+        .Host = _platform,
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "support/log_capture.h"
+#include "support/recording_platform.h"
 #include "support/temporary_folder.h"
 
 namespace halvane::test {
@@ -21,6 +22,8 @@ public:
 
     engine::Engine& Engine() const { return *_engine; }
     LogCapture& Log() { return _log; }
+    // Lasts through restarts.
+    RecordingPlatform& Platform() const { return *_platform; }
     const TemporaryFolder& Folder() const { return _folder; }
 
     // Puts a file in front of the shipped assets.
@@ -55,6 +58,9 @@ public:
     void PressKey(engine::Key key);
     void TypeText(std::string_view text);
 
+    // Draws the frame as it stands, 540 by 960, and writes it as a PNG. The first call opens an unseen window.
+    void Screenshot(const std::filesystem::path& file) const;
+
     // Makes a fresh engine on the same folders. One that is running goes without a Quit, as in a crash.
     void RestartEngine();
     void StopEngine() { _engine.reset(); }
@@ -64,6 +70,7 @@ private:
 
     TemporaryFolder _folder;
     LogCapture _log;
+    std::shared_ptr<RecordingPlatform> _platform = std::make_shared<RecordingPlatform>();
     float _frameTime = 1.0f / 60;
     DateTime _now = DateTime::FromUnixTime(std::chrono::seconds(1'800'000'000));
     std::unique_ptr<engine::Engine> _engine;

@@ -53,7 +53,8 @@ std::optional<std::string> CheckedUrl(std::string_view text) {
 
 }  // namespace
 
-Device::Device(std::shared_ptr<Platform> platform) : _platform(platform ? std::move(platform) : MakeDesktopPlatform()) {}
+Device::Device(std::shared_ptr<Platform> platform)
+    : _platform(platform ? std::move(platform) : MakeDesktopPlatform()) {}
 
 std::string Device::SystemLanguage() const {
     return SystemLanguageName(_platform->PreferredLocale());

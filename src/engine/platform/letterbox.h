@@ -20,7 +20,9 @@ struct Letterbox {
     }
 
     float Scale() const { return float(Size.y) / kScreenSize.y; }
-    glm::ivec2 ToPixels(Vector2 logical) const { return Origin + glm::ivec2(glm::round(logical * Vector2(Size) / kScreenSize)); }
+    glm::ivec2 ToPixels(Vector2 logical) const {
+        return Origin + glm::ivec2(glm::round(logical * Vector2(Size) / kScreenSize));
+    }
     Vector2 ToLogical(Vector2 pixels) const { return (pixels - Vector2(Origin)) * kScreenSize / Vector2(Size); }
 };
 

@@ -49,7 +49,8 @@ void RunFrames(Engine& engine, Window& window) {
         window.Present();
 
         const int target = Device::Instance().TargetFrameRate();
-        std::this_thread::sleep_until(limiter.NextFrame(SteadyClock::now(), target > 0 ? target : window.RefreshRate()));
+        std::this_thread::sleep_until(
+            limiter.NextFrame(SteadyClock::now(), target > 0 ? target : window.RefreshRate()));
     }
 }
 

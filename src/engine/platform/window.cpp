@@ -94,8 +94,9 @@ int Window::RefreshRate() const {
 }
 
 void Window::SetIcon(const Texture& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels().data()), icon.Width(),
-                                                              icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window.get(), surface);
     SDL_FreeSurface(surface);
 }

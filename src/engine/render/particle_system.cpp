@@ -76,7 +76,8 @@ void ParticleSystem::Draw(Painter& painter) {
 
     TextureRegion region;
     if (Sprite) {
-        const float largest = Size.Max * std::max(1.0f, EndScale) * painter.View().PixelsPerUnitAt(GetNode().Position());
+        const float largest =
+            Size.Max * std::max(1.0f, EndScale) * painter.View().PixelsPerUnitAt(GetNode().Position());
         region = Sprite->Region(RasterScale(Matrix4(largest / Sprite->Size().x)));
     }
     const Quaternion facing = (FaceCamera ? painter.View().GetNode() : GetNode()).Rotation();

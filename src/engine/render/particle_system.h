@@ -23,9 +23,9 @@ public:
 
     Range Lifetime{1.2f, 2};  // seconds
     Range Speed{10, 22};
-    Range Size{0.35f, 0.6f};  // the width
-    float Aspect = 0.6f;      // height over width
-    float EndScale = 1;       // the size at the end of a life, as a multiple of that at its start
+    Range Size{0.35f, 0.6f};    // the width
+    float Aspect = 0.6f;        // height over width
+    float EndScale = 1;         // the size at the end of a life, as a multiple of that at its start
     float FadeFraction = 0.3f;  // the last part of a life, over which the particle fades
 
     float Spread = 25;      // degrees from the y axis; 180 is every direction
@@ -33,8 +33,8 @@ public:
     Vector3 Gravity{0, -18, 0};
     float Drag = 1.6f;  // the rate at which speed is lost, per second
 
-    Range Spin{200, 600};  // degrees a second, either way round; with none a particle stays upright
-    bool Tumble = true;    // also turns over in depth, catching the light
+    Range Spin{200, 600};    // degrees a second, either way round; with none a particle stays upright
+    bool Tumble = true;      // also turns over in depth, catching the light
     bool FaceCamera = true;  // otherwise particles lie in the node's xy plane
 
     int BurstOnEnable = 0;  // emitted in the first update after being enabled, when the node has been placed

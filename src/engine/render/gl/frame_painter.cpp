@@ -46,7 +46,8 @@ RenderStats FramePainter::DrawFrame(const RenderContents& contents, const Render
     }
 
     glEnable(GL_BLEND);
-    for (const Overlay* overlay : contents.Overlays) _drawCalls += _flat.Draw(overlay->List(), ScreenToClipSpace(), &screen);
+    for (const Overlay* overlay : contents.Overlays)
+        _drawCalls += _flat.Draw(overlay->List(), ScreenToClipSpace(), &screen);
 
     _textures.Sweep();
     _meshes.Sweep();

@@ -41,7 +41,8 @@ void TextureCache::Sweep() {
 
 void TextureCache::Upload(const Texture& texture, Texture::RowRange rows) {
     const auto width = std::size_t(texture.Width());
-    const auto pixels = texture.Pixels().subspan(std::size_t(rows.Begin) * width, std::size_t(rows.End - rows.Begin) * width);
+    const auto pixels =
+        texture.Pixels().subspan(std::size_t(rows.Begin) * width, std::size_t(rows.End - rows.Begin) * width);
     _premultiplied.assign(pixels.begin(), pixels.end());
     for (Pixel& pixel : _premultiplied) {
         if (pixel.a != 255) pixel = pixel.a == 0 ? Pixel{} : Premultiply(pixel);
