@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/math/random.h"
 #include "engine/platform/device.h"
+#include "engine/net/web_client.h"
 #include "engine/platform/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -44,6 +45,8 @@ struct Engine::Modules {
     Tweens Animations;
     Routines Coroutines;
 
+    WebClient Web;
+
     Scene Nodes;
     SceneLoader Loader;
 };
@@ -73,6 +76,7 @@ void Engine::Step(float elapsed) {
     }
 
     _modules->Loader.Update();
+    _modules->Web.Update();
     if (_application) _application->OnFrame();
     _modules->Nodes.Update();
 

@@ -27,7 +27,8 @@ void Fill(httplib::Response& response, const Reply& reply) {
 struct LoopbackServer::State {
     Reply Take(const httplib::Request& request) {
         std::unique_lock lock(Lock);
-        Requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        Requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         Released.wait(lock, [this] { return !IsHeld; });
         if (Queued.empty()) return Standing;
         const Reply reply = Queued.front();

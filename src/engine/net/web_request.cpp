@@ -1,10 +1,10 @@
 #include "engine/net/web_request.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+
+#include <strings.h>
 
 namespace halvane::engine {
 namespace {

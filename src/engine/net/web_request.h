@@ -20,7 +20,7 @@ struct WebRequest {
     std::string Body;
 
     bool KeepsResponseBody = true;
-    float Timeout = 30;  // real seconds, for the whole exchange
+    float Timeout = 30;                     // real seconds, for the whole exchange
     std::size_t MaxResponseSize = 4 << 20;  // bytes; a larger answer is an error
 
     void SetJsonBody(std::string json) {
