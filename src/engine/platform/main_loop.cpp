@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/canvas/message_box.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/platform/device.h"
@@ -15,6 +16,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/storage/preferences.h"
 
 namespace halvane::engine {
 namespace {
@@ -43,6 +45,7 @@ void RunFrames(Engine& engine, Window& window) {
             continue;
         }
 
+        if (const auto notice = Preferences::Instance().TakeNotice()) ShowMessageBox("Saved progress", *notice);
         const auto now = SteadyClock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Renderer::Instance().Draw();

@@ -26,7 +26,6 @@ void ReadJson(const JsonReader& json, Material& material) {
     json.ReadOptional("Unlit", material.Unlit);
     json.ReadOptional("Transparent", material.Transparent);
     json.ReadOptional("DoubleSided", material.DoubleSided);
-    json.ReadOptional("Silhouette", material.Silhouette);
 }
 
 }  // namespace halvane::engine

@@ -25,7 +25,6 @@ struct Material {
     bool Unlit = false;        // the surface's colour as it is
     bool Transparent = false;  // blends by the colour's alpha; highlights and the rim stay bright, as on glass
     bool DoubleSided = false;
-    bool Silhouette = false;  // for sprites: BaseColor in the sprite's shape
 
     PropertyBlock Properties;
 
