@@ -5,8 +5,9 @@
 
 namespace halvane::ecs {
 
-Collector::Collector(ContextCore& context, std::vector<TriggerCore> triggers)
-    : _entities(context), _triggers(std::move(triggers)), _context(context), _contextLife(context.Life()) {
+Collector::Collector(ContextCore& context, const std::vector<TriggerCore>& triggers)
+    : _entities(context), _contextLife(context.Life()) {
+    for (const TriggerCore& trigger : triggers) _sources.push_back({&context.GroupOf(trigger.When), trigger.Kind});
     Activate();
 }
 
@@ -14,30 +15,21 @@ Collector::~Collector() {
     if (!_contextLife.expired()) Deactivate();
 }
 
-bool Collector::AnyTriggerHolds(const Entity& entity) const {
-    for (const TriggerCore& trigger : _triggers) {
-        if (trigger.Holds(entity.Components())) return true;
-    }
-    return false;
-}
-
 void Collector::Activate() {
     if (std::exchange(_isActive, true)) return;
-    for (const TriggerCore& trigger : _triggers)
-        _context.GroupOf(trigger.When).Watchers.push_back({this, trigger.Kind});
+    for (const Source& source : _sources) source.Group->Watchers.push_back({this, source.Kind});
 }
 
 void Collector::Deactivate() {
     if (!std::exchange(_isActive, false)) return;
-    for (const TriggerCore& trigger : _triggers) {
-        std::erase_if(_context.GroupOf(trigger.When).Watchers,
-                      [this](const GroupCore::Watcher& watcher) { return watcher.Target == this; });
+    for (const Source& source : _sources) {
+        std::erase_if(source.Group->Watchers, [this](const auto& watcher) { return watcher.Target == this; });
     }
     Clear();
 }
 
 void Collector::Clear() {
-    for (Entity* entity : _entities.Pointers()) _isCollected[entity->Slot()] = false;
+    Unmark();
     _entities.Clear();
 }
 

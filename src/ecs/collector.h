@@ -1,25 +1,32 @@
 // Remembers which entities have changed.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ecs/entity_list.h"
-#include "ecs/matcher.h"
+#include "ecs/group.h"
 
 namespace halvane::ecs {
 
 // Active from its construction. It holds each entity once, in order of first change, and may outlive its context.
 class Collector {
 public:
-    Collector(ContextCore& context, std::vector<TriggerCore> triggers);
+    Collector(ContextCore& context, const std::vector<TriggerCore>& triggers);
     Collector(const Collector&) = delete;
     Collector& operator=(const Collector&) = delete;
     ~Collector();
 
     bool IsEmpty() const { return _entities.empty(); }
-    bool AnyTriggerHolds(const Entity& entity) const;
+
+    // Whether one of the changes that the collector looks for is still in force for the entity.
+    bool AnyTriggerHolds(const Entity& entity) const {
+        for (const auto& [group, kind] : _sources) {
+            if (kind == Change::AddedOrRemoved || group->Members.Contains(entity) == (kind == Change::Added))
+                return true;
+        }
+        return false;
+    }
 
     void Activate();
 
@@ -27,22 +34,34 @@ public:
     void Deactivate();
     void Clear();
 
-    // Hands over what was collected. The list must be empty.
+    // Hands over what was collected.
     void MoveTo(EntityListCore& list) {
-        for (Entity* entity : _entities.Pointers()) _isCollected[entity->Slot()] = false;
-        _entities.Swap(list);
+        Unmark();
+        list.TakeAll(_entities);
     }
 
     void Collect(Entity& entity) {
-        if (entity.Slot() >= _isCollected.size()) _isCollected.resize(entity.Slot() + 1);
-        if (!std::exchange(_isCollected[entity.Slot()], true)) _entities.Add(entity);
+        if (entity.Slot() >= _marks.size()) _marks.resize(entity.Slot() + 1);
+        if (!std::exchange(_marks[entity.Slot()].IsCollected, true)) _entities.Add(entity);
     }
 
 private:
+    struct Source {
+        GroupCore* Group;
+        Change Kind;
+    };
+
+    struct Mark {
+        bool IsCollected = false;
+    };
+
+    void Unmark() {
+        for (Entity* entity : _entities.Pointers()) _marks[entity->Slot()].IsCollected = false;
+    }
+
     EntityListCore _entities;
-    std::vector<std::uint8_t> _isCollected;  // by slot
-    std::vector<TriggerCore> _triggers;
-    ContextCore& _context;
+    std::vector<Mark> _marks;  // by slot
+    std::vector<Source> _sources;
     std::weak_ptr<const void> _contextLife;
     bool _isActive = false;
 };

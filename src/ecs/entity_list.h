@@ -41,8 +41,11 @@ public:
     // Replaces the contents with the members of the set.
     void Gather(const EntitySet& set);
 
-    // Both lists must belong to one context.
-    void Swap(EntityListCore& other) { _entities.swap(other._entities); }
+    // Moves the other list's entities, with their holds, to the end of this one.
+    void TakeAll(EntityListCore& other) {
+        for (Entity* entity : other._entities) _entities.push_back(entity);
+        other._entities.clear();
+    }
 
     // Drops the entities that fail the test, keeping the order. If the test throws, the list still holds the rest.
     template <class Test>

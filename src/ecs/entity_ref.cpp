@@ -27,4 +27,8 @@ bool EntityRefCore::IsSame(const EntityRefCore& other) const {
     return sameContext && _entity == other._entity && _generation == other._generation;
 }
 
+bool EntityRefCore::IsOf(const Entity& entity) const {
+    return !_contextLife.expired() && _entity == &entity && _generation == entity._generation;
+}
+
 }  // namespace halvane::ecs

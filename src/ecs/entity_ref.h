@@ -20,6 +20,7 @@ protected:
     Entity* Find() const;
     Entity& Require() const;
     bool IsSame(const EntityRefCore& other) const;
+    bool IsOf(const Entity& entity) const;
 
 private:
     Entity* _entity = nullptr;
@@ -44,6 +45,7 @@ public:
 
     // Handles to one entity stay equal after its destruction, so that it can still be found in a list.
     friend bool operator==(const EntityRef& left, const EntityRef& right) { return left.IsSame(right); }
+    friend bool operator==(const EntityRef& handle, const E& entity) { return handle.IsOf(entity); }
     friend bool operator==(const EntityRef& handle, std::nullptr_t) { return !handle; }
 };
 

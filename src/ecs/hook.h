@@ -13,12 +13,12 @@ namespace halvane::ecs {
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<const void> callback) : _callback(std::move(callback)) {}
+    explicit Subscription(std::shared_ptr<const void> token) : _token(std::move(token)) {}
 
-    void Reset() { _callback.reset(); }
+    void Reset() { _token.reset(); }
 
 private:
-    std::shared_ptr<const void> _callback;
+    std::shared_ptr<const void> _token;
 };
 
 // A callback may subscribe, unsubscribe and raise the hook again. One added during a call hears the next call.
@@ -27,25 +27,30 @@ class Hook {
 public:
     using Callback = std::function<void(Arguments...)>;
 
-    bool IsEmpty() const { return _callbacks.empty(); }
+    bool IsEmpty() const { return _entries.empty(); }
 
     Subscription Subscribe(Callback callback) {
-        if (_depth == 0) std::erase_if(_callbacks, [](const auto& entry) { return entry.expired(); });
-        auto shared = std::make_shared<const Callback>(std::move(callback));
-        _callbacks.push_back(shared);
-        return Subscription(std::move(shared));
+        if (_depth == 0) std::erase_if(_entries, [](const Entry& entry) { return entry.Token.expired(); });
+        auto token = std::make_shared<char>();
+        _entries.push_back({token, std::make_unique<Callback>(std::move(callback))});
+        return Subscription(std::move(token));
     }
 
     void Raise(Arguments... arguments) {
         ++_depth;
         const ScopeExit leave([this] { --_depth; });
-        for (std::size_t i = 0, count = _callbacks.size(); i < count; ++i) {
-            if (const auto callback = _callbacks[i].lock()) (*callback)(arguments...);
+        for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            if (!_entries[i].Token.expired()) (*_entries[i].Call)(arguments...);
         }
     }
 
 private:
-    std::vector<std::weak_ptr<const Callback>> _callbacks;
+    struct Entry {
+        std::weak_ptr<const void> Token;
+        std::unique_ptr<Callback> Call;  // stays in place while it runs, though the list may grow
+    };
+
+    std::vector<Entry> _entries;
     int _depth = 0;
 };
 

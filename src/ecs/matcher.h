@@ -39,11 +39,6 @@ enum class Change { Added, Removed, AddedOrRemoved };
 struct TriggerCore {
     Condition When;
     Change Kind;
-
-    // Whether the change is still in force for an entity with these components.
-    constexpr bool Holds(const ComponentMask& components) const {
-        return Kind == Change::AddedOrRemoved || When.Accepts(components) == (Kind == Change::Added);
-    }
 };
 
 // The entity class keeps the ids of one context from being used in another.

@@ -16,7 +16,7 @@ template <class E>
 class ReactiveSystem : public System {
 public:
     ReactiveSystem(Context<E>& context, Triggers<E> triggers, std::string name = {})
-        : System(std::move(name)), _collector(context, std::move(triggers.List)), _batch(context), _source(context) {}
+        : System(std::move(name)), _collector(context, triggers.List), _batch(context), _source(context) {}
 
     // Changes made during the run are collected for the next one.
     void Execute() override {
