@@ -22,11 +22,6 @@ const engine::TemplateRegistration kAppAudioSource("App Audio Source", BuildAudi
 const engine::TemplateRegistration kGameAudioSource("Game Audio Source", BuildAudioSource);
 const engine::TemplateRegistration kPooledAudioSource("Pooled Audio Source", BuildAudioSource);
 
-// The setting is the app's: with a game's tag it would be lost when that game ends.
-void UntagMuted(AudioContext& audio) {
-    if (AudioEntity* muted = audio.mutedEntity(); muted && muted->hasGameTag()) muted->RemoveGameTag();
-}
-
 void MuteSources(AudioContext& audio) {
     audio.appAudioSource().Value->SetMuted(audio.isMuted());
     audio.gameAudioSource().Value->SetMuted(audio.isMuted());
@@ -85,8 +80,7 @@ void InitAudioSystem::Initialize() {
 AudioFeature::AudioFeature(Contexts& contexts) {
     AudioContext& audio = contexts.audio;
     AddStoredFlag(*this, "MutedUserDataSystem", "Halvane.Audio.Muted", audio, AudioMatcher::Muted(),
-                  &AudioContext::isMuted)
-        .AfterStore([&](const std::string&) { UntagMuted(audio); });
+                  &AudioContext::isMuted);
     AddReactive("MuteAudioSystem", audio, AudioMatcher::Muted().AddedOrRemoved(), [&] { MuteSources(audio); });
     AddReactive("MusicSystem", audio, AudioMatcher::Music().Added(), PlayMusic);
     AddReactive("PlayAudioSystem", audio, AudioMatcher::Audio().Added(), PlayRequests)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/canvas/message_box.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
@@ -63,6 +64,7 @@ void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Ap
         .DataFolder = UserDataFolder(settings.Name),
         .StateFolder = UserStateFolder(settings.Name),
     });
+    Mixer::Instance().OpenDevice();
     Window& window = Renderer::Instance().OpenWindow({.Title = settings.Title});
     if (const auto icon = ImageFile::Find(Resources::Instance(), "AppIcon")) window.SetIcon(*icon->Decode(kIconSize));
 

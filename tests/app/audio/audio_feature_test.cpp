@@ -57,11 +57,9 @@ TEST_F(AudioFeatureTest, MutingIsRestoredDropsRequestsAndIsStored) {
     auto& preferences = engine::Preferences::Instance();
     preferences.SetInt("Halvane.Audio.Muted", 1);
     _systems.Initialize();
-    _audio.mutedEntity()->AddGameTag("Belvex");
     CreateAppAudio(_audio, Clip("Click"));
     RunFrame();
     EXPECT_TRUE(_audio.appAudioSource().Value->IsMuted() && _audio.gameAudioSource().Value->IsMuted());
-    EXPECT_TRUE(_audio.GetEntitiesWithGameTag("Belvex").IsEmpty());
 
     _audio.isMuted(false);
     RunFrame();
