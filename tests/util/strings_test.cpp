@@ -24,7 +24,8 @@ TEST(UriTest, SplitsAbsoluteLinksAndRefusesTheRest) {
     const Uri uri = Uri::Parse("Belvex://play:7/a/b?level=3&next=x?y#top?z=1").value();
     EXPECT_THAT((std::array{uri.Scheme(), uri.Authority(), uri.Path(), uri.Query(), uri.Fragment()}),
                 ElementsAre("belvex", "play:7", "/a/b", "level=3&next=x?y", "top?z=1"));
-    EXPECT_EQ(HttpUtility::ParseQueryString(Uri::Parse("belvex://?level=3").value()), (QueryParameters{{"level", "3"}}));
+    EXPECT_EQ(HttpUtility::ParseQueryString(Uri::Parse("belvex://?level=3").value()),
+              (QueryParameters{{"level", "3"}}));
     for (const char* text : {"", ":", "play?level=3", "a/b:c", "1a://b", "http://a\nb"}) {
         EXPECT_EQ(Uri::Parse(text), std::nullopt) << text;
     }

@@ -2,6 +2,7 @@
 
 #include "app/localization/localization.h"
 #include "contexts/contexts.h"
+#include "engine/platform/device.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
 #include "util/logging/logger.h"
@@ -35,7 +36,7 @@ LocalizationFeature::LocalizationFeature(Contexts& contexts) {
     // Stored but never read back: every start follows the device.
     AddReactive("LanguageUserDataSystem", app, AppMatcher::Language().Added(), [&app] {
         engine::Preferences::Instance().SetString("Halvane.Localization.Language", app.language().Value);
-    }).OnInitialize([&app] { app.SetLanguage("Unknown"); });
+    }).OnInitialize([&app] { app.SetLanguage(engine::Device::Instance().SystemLanguage()); });
 
     AddReactive("LocalizationSystem", app, AppMatcher::Language().Added(), [&app] { Localize(app); });
 }

@@ -81,7 +81,8 @@ Vector3 BezierSpline::GetLocalPoint(float t) const {
 
 Vector3 BezierSpline::GetTangent(float t) const {
     const auto [points, localT] = Locate(t);
-    return GetNode().LocalToWorld() * Vector4(Bezier::GetTangent(points[0], points[1], points[2], points[3], localT), 0);
+    return GetNode().LocalToWorld() *
+           Vector4(Bezier::GetTangent(points[0], points[1], points[2], points[3], localT), 0);
 }
 
 Vector3 BezierSpline::GetNormal(Vector3 tangent) {

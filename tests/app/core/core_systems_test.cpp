@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 TEST(TimeServiceTest, SpansShowTheirTwoLargestUnits) {
-    const std::pair<TimeSpan, const char*> cases[] = {
-        {25h + 10min, "1d 1h"}, {24h - 1s, "23h 59m"}, {60min, "1h 0m"}, {1h - 1ms, "59m 59s"}, {42s, "42s"}, {-90s, "0s"}};
+    const std::pair<TimeSpan, const char*> cases[] = {{25h + 10min, "1d 1h"}, {24h - 1s, "23h 59m"}, {60min, "1h 0m"},
+                                                      {1h - 1ms, "59m 59s"},  {42s, "42s"},          {-90s, "0s"}};
     const DateTime start = DateTime::FromUnixTime(0s);
     for (const auto& [span, text] : cases) EXPECT_EQ(TimeService::GetReadableTimeSpan(start, start + span), text);
 }

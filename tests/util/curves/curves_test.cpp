@@ -1,10 +1,9 @@
-#include "util/curves/bezier.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
 #include "support/engine_harness.h"
 #include "support/matchers.h"
+#include "util/curves/bezier.h"
 #include "util/curves/bezier_curve.h"
 #include "util/curves/bezier_spline.h"
 #include "util/curves/bezier_tweens.h"
@@ -69,7 +68,8 @@ TEST_F(CurvesTest, MeasuresInThePlane) {
     EXPECT_NEAR(Spline.GetTForDistance(1.35f), 0.45f, 1e-4f);
     EXPECT_EQ(Spline.GetTForDistance(4), 1);
     EXPECT_LT(Spline.GetTForDistance(-1), 0);
-    EXPECT_THAT(Spline.QuantizedDistances(), testing::Pointwise(testing::FloatNear(1e-4f), {0.0f, 0.7f, 1.4f, 2.1f, 2.8f}));
+    EXPECT_THAT(Spline.QuantizedDistances(),
+                testing::Pointwise(testing::FloatNear(1e-4f), {0.0f, 0.7f, 1.4f, 2.1f, 2.8f}));
 }
 
 TEST_F(CurvesTest, TweensMoveInTheWorldOrInTheParent) {

@@ -1,10 +1,9 @@
-#include "util/math/bounds.h"
-
 #include <gmock/gmock.h>
 
 #include "support/matchers.h"
 #include "util/colors.h"
 #include "util/layers.h"
+#include "util/math/bounds.h"
 
 namespace halvane {
 namespace {

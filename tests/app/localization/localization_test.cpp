@@ -1,0 +1,102 @@
+#include "app/localization/localization.h"
+
+#include <fstream>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "app/localization/language_util.h"
+#include "app/localization/localization_feature.h"
+#include "contexts/contexts.h"
+#include "engine/resources/resources.h"
+#include "engine/storage/preferences.h"
+#include "support/engine_harness.h"
+
+namespace halvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct LocalizationTest : testing::Test {
+    void Start() {
+        Feature.Initialize();
+        Feature.Execute();
+    }
+    const Localization& Texts() { return *All.app.localization().value; }
+
+    test::EngineHarness Harness;
+    Contexts All;
+    LocalizationFeature Feature{All};
+};
+
+TEST(LocalizationLookupTest, TablesAreLayeredButDoNotReferToEachOther) {
+    const Localization texts("a=base\nb=${a}\nGameMenu.Level=${level} of ${level}", "a=own\nc=${b}");
+    EXPECT_THAT((std::array{texts["a"], texts["b"], texts["c"], texts["d"]}), ElementsAre("own", "base", "${b}", "d"));
+    EXPECT_EQ(texts.GameMenuLevel("7"), "7 of 7");
+}
+
+TEST_F(LocalizationTest, FollowsTheDeviceAndThenTheLanguageComponent) {
+    Harness.Platform().UserLocale = {"de", "AT"};
+    Harness.WriteAsset("text/German.txt", "Settings.Title = Einstellungen");
+    engine::Preferences::Instance().SetString("Halvane.Localization.Language", "keys");
+    Start();
+    EXPECT_EQ(Texts().SettingsTitle(), "Einstellungen");
+    EXPECT_EQ(Texts().GameMenuLevel("3"), "Level 3");
+    EXPECT_THAT(LanguageUtil::GetImplementedLanguages(), ElementsAre("German", "English"));
+
+    All.app.ReplaceLanguage("Thai");
+    Feature.Execute();
+    EXPECT_EQ(Texts().SettingsTitle(), "Settings");
+    EXPECT_EQ(engine::Preferences::Instance().GetString("Halvane.Localization.Language"), "Thai");
+    EXPECT_THAT(Harness.Log().Lines(engine::LogLevel::Warn), ElementsAre());
+}
+
+TEST_F(LocalizationTest, ABrokenTableStopsTheStart) {
+    Harness.WriteAsset("text/base.txt", "oops");
+    EXPECT_THAT([&] { Start(); },
+                testing::ThrowsMessage<ecs::SystemError>(HasSubstr("text/base.txt: Invalid key: oops")));
+}
+
+TEST_F(LocalizationTest, SwitchingToABrokenTableKeepsTheTexts) {
+    Harness.WriteAsset("text/French.txt", "Settings.Title = Réglages\noops");
+    Start();
+    All.app.ReplaceLanguage("French");
+    Feature.Execute();
+    EXPECT_EQ(Texts().SettingsTitle(), "Settings");
+    EXPECT_THAT(Harness.Log().Errors(), ElementsAre(HasSubstr("text/French.txt: Invalid key: oops")));
+}
+
+TEST_F(LocalizationTest, TheBaseTableHasEveryAccessorsKeyAndPlaceholder) {
+    const TextTable base = TextTable::Load("base").value();
+    const auto assets = engine::Resources::Instance().Find("text/base.txt")->parent_path().parent_path();
+    const std::regex accessor(R"re(Item\("([\w.]+)"\)(, "(\$\{\w+\})")?)re");
+    int accessors = 0;
+    for (const char* name : {"localization.h", "localization.cpp"}) {
+        std::ifstream source(assets / "../src/app/localization" / name);
+        std::smatch match;
+        for (std::string line; std::getline(source, line);) {
+            if (!std::regex_search(line, match, accessor)) continue;
+            EXPECT_THAT(base.Find(match.str(1)), testing::Optional(HasSubstr(match.str(3)))) << match.str(1);
+            ++accessors;
+        }
+    }
+    EXPECT_GT(accessors, 100);
+}
+
+TEST_F(LocalizationTest, TheTestersTablesAreInStepWithTheBaseTable) {
+    SCOPED_TRACE("Run tools/derive_text_tables.py");
+    const TextTable base = TextTable::Load("base").value();
+    const TextTable doubled = TextTable::Load("double-length").value();
+    ASSERT_EQ(TextTable::Load("keys")->Keys(), base.Keys());
+    ASSERT_EQ(doubled.Keys(), base.Keys());
+    for (const std::string& key : base.Keys()) {
+        const std::string text = *base.Find(key);
+        const bool isShown = !key.ends_with("SpritePath") && !key.starts_with("Links.");
+        if (key == "LevelComplete.Title" || key == "LevelFail.Title") continue;  // doubled entry by entry
+        EXPECT_EQ(doubled.Find(key), isShown ? text + " " + text : text);
+    }
+}
+
+}  // namespace
+}  // namespace halvane
