@@ -25,7 +25,7 @@ void SafeAreaSystem::Initialize() {
 void SafeAreaSystem::DeriveFactor() {
     const auto& area = _contexts.app.safeArea();
     const Vector2 borders(area.Left + area.Right, area.Top + area.Bottom);
-    const Vector2 required = _contexts.config.app().ReferenceResolution() * (borders + _screenSize) / _screenSize;
+    const Vector2 required = _contexts.config.app().ReferenceResolution * (borders + _screenSize) / _screenSize;
     _contexts.app.ReplaceSafeAreaFactor(borders, required * borders / _screenSize, required);
 }
 

@@ -37,7 +37,7 @@ ModalUiScreen* BackAreaView::FindPreviousScreen() const {
 }
 
 float BackAreaView::Progress(const engine::PointerEvent& event) const {
-    const Vector2 resolution = Contexts::sharedInstance().config.app().ReferenceResolution();
+    const Vector2 resolution = Contexts::sharedInstance().config.app().ReferenceResolution;
     return std::max(0.0f, Away((event.CanvasPosition() - _startPosition) / resolution));
 }
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/labels.h"
 
 #include "app/localization/localization.h"
-#include "engine/platform/native.h"
+#include "engine/platform/device.h"
 
 namespace halvane {
 
@@ -23,7 +23,7 @@ void BaseLabel::OnEnable() {
 
 std::string BaseLabel::CurrentLanguage() {
     AppContext& app = Contexts::sharedInstance().app;
-    return app.hasLanguage() ? app.language().Value : engine::SystemLanguage();
+    return app.hasLanguage() ? app.language().Value : engine::Device::Instance().SystemLanguage();
 }
 
 void UiLabel::SetText(std::string_view text) {
@@ -50,7 +50,7 @@ void UiLabelLink::OnCreate() {
 }
 
 void UiLabelLink::OnLinkClick(Vector2 screenPoint) const {
-    if (const auto link = Label->Label->LinkAt(screenPoint)) engine::OpenUrl(UseTextAsLink ? link->Text : link->Id);
+    if (const auto link = Label->Label->LinkAt(screenPoint)) engine::Device::Instance().OpenUrl(UseTextAsLink ? link->Text : link->Id);
 }
 
 }  // namespace halvane

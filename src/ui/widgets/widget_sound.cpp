@@ -1,6 +1,6 @@
 #include "ui/widgets/widget_sound.h"
 
-#include "app/audio/audio_extensions.h"
+#include "app/audio/audio_requests.h"
 #include "contexts/contexts.h"
 
 namespace halvane {

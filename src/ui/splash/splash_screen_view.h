@@ -1,0 +1,20 @@
+// The template "SplashScreen", which covers the game until it is ready.
+#pragma once
+
+#include "contexts/contexts.h"
+#include "engine/scene/node.h"
+
+namespace halvane {
+
+// It is there before the pipeline starts, so it needs no theme and no texts.
+class SplashScreenView final : public engine::Behaviour, public IAnyGameReadyListener {
+public:
+    void OnAnyGameReady(AppEntity&) override { GetNode().Destroy(); }
+
+private:
+    void OnStart() override;
+
+    ecs::ListenerEntity<AppEntity> _appListener;
+};
+
+}  // namespace halvane
