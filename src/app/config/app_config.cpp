@@ -27,6 +27,7 @@ void ReadJson(const engine::JsonReader& json, IAppConfig& config) {
     json.Read("ReachabilityHost", config.ReachabilityHost);
     json.Read("ReachabilityOnlineInterval", config.ReachabilityOnlineInterval);
     json.Read("ReachabilityOfflineInterval", config.ReachabilityOfflineInterval);
+    json.Read("ScreenRecorderAppId", config.ScreenRecorderAppId);
     json.Read("ReferenceResolution", config.ReferenceResolution);
     if (config.ReferenceResolution.x <= 0 || config.ReferenceResolution.y <= 0) {
         json["ReferenceResolution"].Fail("must be positive");

@@ -41,6 +41,8 @@ struct IAppConfig : SearchableConfigObject {
     float ReachabilityOnlineInterval = 0;  // seconds between probes
     float ReachabilityOfflineInterval = 0;
 
+    std::string ScreenRecorderAppId;  // in the store; the recording popup sends testers there
+
     Vector2 ReferenceResolution{};  // the size of a canvas, in its own units
 };
 

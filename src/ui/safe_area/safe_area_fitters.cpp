@@ -32,13 +32,13 @@ void SafeAreaCamera::OnAnySafeArea(AppEntity&, int top, int bottom, int left, in
     const Vector2 safe = CalculateSafeAreaRect(top, bottom, left, right).Size;
     const float fittingHeight = std::min(safe.y, safe.x / _targetAspectRatio);
     const float size = engine::kScreenSize.y / fittingHeight * _orthoSize;
-    _camera->SetOrthographicSize(size);
+    _camera->OrthographicSize = size;
     GetNode().SetPosition(_position + kUp * (size / engine::kScreenSize.y * static_cast<float>(top - bottom)));
 }
 
 void SafeAreaCamera::OnStart() {
     _camera = GetNode().Get<engine::Camera>();
-    _orthoSize = _camera->OrthographicSize();
+    _orthoSize = _camera->OrthographicSize;
     _position = GetNode().Position();
     AbstractSafeArea::OnStart();
 }

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "contexts/contexts.h"
-#include "engine/core/screen.h"
 
 namespace halvane {
 
 class SafeAreaSystem : public ecs::ReactiveSystem<AppEntity> {
 public:
-    // In screen pixels. All of a window is safe.
-    explicit SafeAreaSystem(Contexts& contexts, Vector2 screenSize = engine::kScreenSize,
-                            Rect safeArea = {{}, engine::kScreenSize});
+    explicit SafeAreaSystem(Contexts& contexts);
 
     void Initialize() override;
 
@@ -19,8 +16,6 @@ private:
     void DeriveFactor();
 
     Contexts& _contexts;
-    Vector2 _screenSize;
-    Rect _safeArea;
 };
 
 }  // namespace halvane

@@ -1,6 +1,6 @@
 #include "ui/splash/recording_popup_view.h"
 
-#include "app/config/service_config.h"
+#include "app/config/app_config.h"
 #include "engine/platform/device.h"
 #include "ui/builder/builder.h"
 
@@ -27,7 +27,7 @@ void RecordingPopupView::Link(Contexts& contexts, GameEntity& entity) {
     ModalUiPopup::Link(contexts, entity);
     Button->RemoveClickListener(*this);  // of an earlier use, when it is pooled
     Button->AddClickListener(*this, [&contexts] {
-        engine::Device::Instance().OpenUrl("market://details?id=" + contexts.config.service().ScreenRecorderAppId);
+        engine::Device::Instance().OpenStorePage(contexts.config.app().ScreenRecorderAppId);
     });
 }
 

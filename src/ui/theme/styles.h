@@ -9,8 +9,8 @@
 namespace halvane::engine {
 class AudioClip;
 class Font;
-class Material;
 class Sprite;
+struct Material;
 }  // namespace halvane::engine
 
 namespace halvane {

@@ -1,8 +1,9 @@
-// Reads "configs/Themes Config.json". Every field is required; a sprite or sound may be null.
+// Reads "configs/Themes Config.json". Every field but a material is required; a sprite or sound may be null.
 #include <set>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/json/json_reader.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "ui/theme/theme_config.h"
@@ -53,6 +54,16 @@ static void ReadJson(const JsonReader& json, UiLabelStyleContent& style) {
 static void ReadJson(const JsonReader& json, UiLabelFontOverwrite& overwrite) {
     json.Read("Font", overwrite.Font);
     json.Read("Language", overwrite.Language);
+}
+
+static void ReadJson(const JsonReader& json, WorldLabelStyleContent& style) {
+    ReadJson(json, static_cast<UiLabelStyleContent&>(style));
+    json.ReadOptional("Material", style.Material);
+}
+
+static void ReadJson(const JsonReader& json, WorldLabelFontOverwrite& overwrite) {
+    ReadJson(json, static_cast<UiLabelFontOverwrite&>(overwrite));
+    json.ReadOptional("Material", overwrite.Material);
 }
 
 namespace {
