@@ -89,8 +89,8 @@ public:
     }
 
     // These two take the part out of its row or column. At puts that point of the part on the same point of its
-    // parent, moved by the offset (y is up); it goes on turning and scaling about its centre when it has a size by then.
-    // Without a width it spans the parent; without a height a text, row or column takes that of its content.
+    // parent, moved by the offset (y is up); it goes on turning and scaling about its centre when it has a size by
+    // then. Without a width it spans the parent; without a height a text, row or column takes that of its content.
     Part At(Vector2 anchor, Vector2 offset = {}) const {
         Pin(anchor, offset);
         return *this;

@@ -13,8 +13,7 @@ constexpr int kMaxTopBorder = 300;
 }  // namespace
 
 SafeAreaSystem::SafeAreaSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.app, AppMatcher::SafeArea().Added()),
-      _contexts(contexts) {}
+    : ReactiveSystem(contexts.app, AppMatcher::SafeArea().Added()), _contexts(contexts) {}
 
 void SafeAreaSystem::Initialize() {
     const Rect safe = engine::Device::Instance().SafeArea();
@@ -26,7 +25,8 @@ void SafeAreaSystem::Initialize() {
 void SafeAreaSystem::DeriveFactor() {
     const auto& area = _contexts.app.safeArea();
     const Vector2 borders(area.Left + area.Right, area.Top + area.Bottom);
-    const Vector2 required = _contexts.config.app().ReferenceResolution * (borders + engine::kScreenSize) / engine::kScreenSize;
+    const Vector2 required =
+        _contexts.config.app().ReferenceResolution * (borders + engine::kScreenSize) / engine::kScreenSize;
     _contexts.app.ReplaceSafeAreaFactor(borders, required * borders / engine::kScreenSize, required);
 }
 

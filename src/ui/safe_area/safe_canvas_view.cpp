@@ -16,9 +16,8 @@ void AddBackdrop(Builder& ui, std::string name, ModalCategory category) {
     ui.Inside(box, [&] { backdrop.Background = ui.Background(UiBackgroundStyle::PopupBackground).Tint(kClear); });
 }
 
-template <int SortOrder>
-void BuildSafeCanvas(Builder& ui, SafeCanvasView& view) {
-    ui.Root().Add<engine::Canvas>().SetSortOrder(SortOrder);
+void BuildSafeCanvas(Builder& ui, SafeCanvasView& view, int sortOrder) {
+    ui.Root().Add<engine::Canvas>().SetSortOrder(sortOrder);
     auto& borders = ui.Root().Add<SafeAreaCanvas>();
 
     const auto backdrops = [&] {
@@ -41,8 +40,16 @@ void BuildSafeCanvas(Builder& ui, SafeCanvasView& view) {
     view.UnsafeForeground = &ui.Box("UnsafeForeground").Add<EngineView>();
 }
 
-const ViewTemplate kAppCanvas("Safe App Canvas", BuildSafeCanvas<kAppCanvasOrder>);
-const ViewTemplate kGameCanvas("Safe Game Canvas", BuildSafeCanvas<kGameCanvasOrder>);
+void BuildAppCanvas(Builder& ui, SafeCanvasView& view) {
+    BuildSafeCanvas(ui, view, kAppCanvasOrder);
+}
+
+void BuildGameCanvas(Builder& ui, SafeCanvasView& view) {
+    BuildSafeCanvas(ui, view, kGameCanvasOrder);
+}
+
+const ViewTemplate kAppCanvas("Safe App Canvas", BuildAppCanvas);
+const ViewTemplate kGameCanvas("Safe Game Canvas", BuildGameCanvas);
 
 }  // namespace
 }  // namespace halvane

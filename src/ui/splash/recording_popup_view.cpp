@@ -26,9 +26,8 @@ const ViewTemplate kRecordingPopup("RecordingPopup", BuildRecordingPopup);
 void RecordingPopupView::Link(Contexts& contexts, GameEntity& entity) {
     ModalUiPopup::Link(contexts, entity);
     Button->RemoveClickListener(*this);  // of an earlier use, when it is pooled
-    Button->AddClickListener(*this, [&contexts] {
-        engine::Device::Instance().OpenStorePage(contexts.config.app().ScreenRecorderAppId);
-    });
+    Button->AddClickListener(
+        *this, [&contexts] { engine::Device::Instance().OpenStorePage(contexts.config.app().ScreenRecorderAppId); });
 }
 
 }  // namespace halvane

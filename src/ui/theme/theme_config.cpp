@@ -17,11 +17,14 @@ const UiBackgroundStyleContent& IThemeConfig::StyleOf(UiBackgroundStyle style) c
 }
 
 const UiButtonStyleContent& IThemeConfig::StyleOf(UiButtonStyle style) const {
-    return Pick(style, {&Button, &Accent1Button, &DeclineButton, &SubtleButton, &LightButton, &Accent2Button, &RewardButton});
+    return Pick(style,
+                {&Button, &Accent1Button, &DeclineButton, &SubtleButton, &LightButton, &Accent2Button, &RewardButton});
 }
 
 const UiLabelStyleContent& IThemeConfig::StyleOf(UiLabelStyle style) const {
-    return Pick(style, {&Copy, &Title, &PopupCopy, &PopupTitle, &GdprCopy, &GdprTitle, &ButtonText, &AccentButtonText, &DeclineButtonText, &SubtleButtonText, &LightButtonText, &InputFieldPopup, &InputFieldPlaceholderPopup});
+    return Pick(style, {&Copy, &Title, &PopupCopy, &PopupTitle, &GdprCopy, &GdprTitle, &ButtonText, &AccentButtonText,
+                        &DeclineButtonText, &SubtleButtonText, &LightButtonText, &InputFieldPopup,
+                        &InputFieldPlaceholderPopup});
 }
 
 }  // namespace halvane

@@ -33,7 +33,20 @@ static void ReadJson(const JsonReader& json, UiButtonStyleContent& style) {
     using enum UiLabelStyle;
     ReadJson(json, static_cast<UiImageButtonStyleContent&>(style));
     json.Read("Sprite", style.Sprite);
-    json.Read("LabelStyle", style.LabelStyle, {{"Copy", Copy}, {"Title", Title}, {"PopupCopy", PopupCopy}, {"PopupTitle", PopupTitle}, {"GdprCopy", GdprCopy}, {"GdprTitle", GdprTitle}, {"ButtonText", ButtonText}, {"AccentButtonText", AccentButtonText}, {"DeclineButtonText", DeclineButtonText}, {"SubtleButtonText", SubtleButtonText}, {"LightButtonText", LightButtonText}, {"InputFieldPopup", InputFieldPopup}, {"InputFieldPlaceholderPopup", InputFieldPlaceholderPopup}});
+    json.Read("LabelStyle", style.LabelStyle,
+              {{"Copy", Copy},
+               {"Title", Title},
+               {"PopupCopy", PopupCopy},
+               {"PopupTitle", PopupTitle},
+               {"GdprCopy", GdprCopy},
+               {"GdprTitle", GdprTitle},
+               {"ButtonText", ButtonText},
+               {"AccentButtonText", AccentButtonText},
+               {"DeclineButtonText", DeclineButtonText},
+               {"SubtleButtonText", SubtleButtonText},
+               {"LightButtonText", LightButtonText},
+               {"InputFieldPopup", InputFieldPopup},
+               {"InputFieldPlaceholderPopup", InputFieldPlaceholderPopup}});
 }
 
 static void ReadJson(const JsonReader& json, UiBottomUiButtonStyleContent& style) {

@@ -46,11 +46,13 @@ FontPtr UiLabel::GetFont(const FontPtr& styleFont) const {
 }
 
 void UiLabelLink::OnCreate() {
-    ClickHandler->OnPointerClicked.Add(*this, [this](const engine::PointerEvent& click) { OnLinkClick(click.Position); });
+    ClickHandler->OnPointerClicked.Add(*this,
+                                       [this](const engine::PointerEvent& click) { OnLinkClick(click.Position); });
 }
 
 void UiLabelLink::OnLinkClick(Vector2 screenPoint) const {
-    if (const auto link = Label->Label->LinkAt(screenPoint)) engine::Device::Instance().OpenUrl(UseTextAsLink ? link->Text : link->Id);
+    if (const auto link = Label->Label->LinkAt(screenPoint))
+        engine::Device::Instance().OpenUrl(UseTextAsLink ? link->Text : link->Id);
 }
 
 }  // namespace halvane
