@@ -1,0 +1,39 @@
+// The cost of one physics step with 20 rings. The counters are microseconds of processor time.
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/clock.h"
+#include "support/engine_harness.h"
+#include "support/rod_rig.h"
+
+namespace halvane {
+namespace {
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The argument is the rod's speed in degrees a second; it changes direction every four seconds.
+void PhysicsStepWith20Rings(benchmark::State& state) {
+    test::EngineHarness harness;
+    test::RodRig rig(test::BentRod(20));
+    rig.CloseEnd();
+    const float turn = static_cast<float>(state.range(0)) * engine::Clock::kFixedDeltaTime;
+
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double start = ThreadMicroseconds();
+        rig.Step(rig.Angle() + (times.size() / 200 % 2 == 0 ? turn : -turn));
+        times.push_back(ThreadMicroseconds() - start);
+    }
+    std::ranges::sort(times);
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[times.size() * 99 / 100];
+}
+BENCHMARK(PhysicsStepWith20Rings)->Arg(0)->Arg(90)->Arg(720)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace halvane
