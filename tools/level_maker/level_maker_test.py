@@ -1,0 +1,43 @@
+"""Unsound and malformed shapes are refused, each for its own reason."""
+
+import unittest
+
+from make_levels import sound_level
+from shape import Refused
+
+HOOK = "rings 3\nstart 0 0 60\nline 6\narc 2 -120\nline 3\n"
+
+REFUSED = [
+    (HOOK.replace("rings 3", ""), "at least one ring"),
+    (HOOK + "wiggle 3", 'line 6: "wiggle" is not a known word'),
+    (HOOK + "arc 2", 'wrong numbers for "arc"'),
+    (HOOK + "line nan", "out of range"),
+    (HOOK.replace("arc 2", "arc 0.8"), "tighter than"),
+    (HOOK + "arc 1.5 -130\nline 9", "no room to pass at"),
+    ("rings 3\nstart 0 0 90\nline 4\narc 1.3 -180\nline 4\narc 1.3 -45\nline 0.5", "pass the stopper"),
+    ("rings 3\nstart 0 0 90\nline 8\narc 2 -180\nline 2\narc 1.3 -90\nline 0.2", "trigger can be reached"),
+    (HOOK.replace("rings 3", "rings 30"), "too short for its rings"),
+    (HOOK + "tilt -80", "slide away"),
+    ("rings 3\nstart 0 0 1\nline 8", "does not rise"),
+    (HOOK + "pivot -4 0\nsize 12", "leaves the view"),
+    (HOOK + "line 30", "is above"),
+    ("rings 3\nthrough 3 0,2 2,2 2,0", "no room to round"),
+]
+
+
+class LevelMakerTest(unittest.TestCase):
+    def test_refusals(self):
+        for description, reason in REFUSED:
+            with self.subTest(reason), self.assertRaisesRegex(Refused, reason):
+                sound_level(description)
+
+    def test_a_rounded_polyline_is_its_lines_and_arcs_evenly_spaced(self):
+        drawn = sound_level("rings 2\nstart 0 0 90\nline 4\narc 2 -90\nline 3").points
+        rounded = sound_level("rings 2\nthrough 2 0,6 5,6").points
+        self.assertLess(max(abs(a - b) for a, b in zip(drawn, rounded, strict=True)), 0.01)
+        for a, b in zip(drawn, drawn[1:]):
+            self.assertAlmostEqual(abs(b - a), 0.35, delta=0.01)
+
+
+if __name__ == "__main__":
+    unittest.main()
