@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/net/web_client.h"
 #include "engine/platform/device.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -42,6 +43,8 @@ struct Engine::Modules {
     CanvasSystem Canvases;
     EventSystem PointerEvents;
 
+    Physics Bodies;
+
     Tweens Animations;
     Routines Coroutines;
 
@@ -73,6 +76,7 @@ void Engine::Step(float elapsed) {
 
     while (_modules->Time.TakeFixedStep()) {
         _modules->Nodes.FixedUpdate();
+        _modules->Bodies.Step();
     }
 
     _modules->Loader.Update();
@@ -111,6 +115,7 @@ void Engine::Quit() {
 
 void Engine::FinishFrame() {
     _modules->Nodes.FinishDestruction();
+    _modules->Bodies.FinishFrame();
     _modules->Saves.Commit();
     _modules->Canvases.UpdateLayout();
 }

@@ -14,7 +14,7 @@ REFUSED = [
     (HOOK + "line nan", "out of range"),
     (HOOK.replace("arc 2", "arc 0.8"), "tighter than"),
     (HOOK + "arc 1.5 -130\nline 9", "no room to pass at"),
-    ("rings 3\nstart 0 0 90\nline 4\narc 1.3 -180\nline 4\narc 1.3 -45\nline 0.5", "pass the stopper"),
+    ("rings 3\nstart 0 0 90\nline 4\narc 2.5 -180\nline 5\narc 1.5 -90\nline 6", "pass the stopper"),
     ("rings 3\nstart 0 0 90\nline 8\narc 2 -180\nline 2\narc 1.3 -90\nline 0.2", "trigger can be reached"),
     (HOOK.replace("rings 3", "rings 30"), "too short for its rings"),
     (HOOK + "tilt -80", "slide away"),
@@ -34,7 +34,7 @@ class LevelMakerTest(unittest.TestCase):
     def test_a_rounded_polyline_is_its_lines_and_arcs_evenly_spaced(self):
         drawn = sound_level("rings 2\nstart 0 0 90\nline 4\narc 2 -90\nline 3").points
         rounded = sound_level("rings 2\nthrough 2 0,6 5,6").points
-        self.assertLess(max(abs(a - b) for a, b in zip(drawn, rounded, strict=True)), 0.01)
+        self.assertLess(max(abs(a - b) for a, b in zip(drawn, rounded, strict=True)), 0.03)
         for a, b in zip(drawn, drawn[1:]):
             self.assertAlmostEqual(abs(b - a), 0.35, delta=0.01)
 

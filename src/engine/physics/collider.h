@@ -10,8 +10,8 @@
 namespace halvane::engine {
 
 class Collider;
-class Mesh;
 class TriangleTree;
+struct Mesh;
 
 // Where two colliders touch, their values are multiplied.
 struct PhysicsMaterial {
