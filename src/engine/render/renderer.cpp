@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/frame_painter.h"
 
@@ -25,6 +26,7 @@ void Renderer::Draw() {
     if (!_window) OpenWindow({.Size = kScreenSize, .Offscreen = true});
     const Letterbox layout = _window->Layout();
     Atlas::Instance().SetPixelScale(layout.Scale());
+    const Physics::DrawnPoses betweenSteps;
     _stats = _painter->DrawFrame(_contents, _settings, _pipeline, layout);
 }
 

@@ -32,7 +32,7 @@ TEST(LevelFilesTest, AbsentMembersAreZeroAndUnknownOnesIgnored) {
 TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
     test::EngineHarness harness;
     const std::pair<std::string, std::string> cases[] = {
-        {"{\"Rings\"", "JSON"},
+        {"{\"Rings\"", "line 1"},
         {LevelWith(", {\"y\": 2}", ""), "at least two points"},
         {LevelWith("\"Rings\": [", "\"Rings\": [], \"Other\": ["), "at least one ring"},
         {LevelWith("0.3", "0"), "TubeRadius must be positive"},

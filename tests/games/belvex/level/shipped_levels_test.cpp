@@ -1,5 +1,4 @@
 // Every shipped level, tried on the physics alone.
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -15,8 +14,8 @@ using test::RodRig;
 
 constexpr float kStep = engine::Clock::kFixedDeltaTime;
 
-// The seconds until every ring was in the hole; nothing when one missed it or stayed on the rod.
-std::optional<float> Pour(const LevelDataContainer& level, Pouring::Style style, float speed) {
+// Whether every ring ends up in the hole when the rod is turned at up to `speed` degrees a second.
+bool Pour(const LevelDataContainer& level, Pouring::Style style, float speed) {
     test::EngineHarness harness;
     RodRig rig(level);
     const Pouring pouring(level, style);
@@ -27,9 +26,9 @@ std::optional<float> Pour(const LevelDataContainer& level, Pouring::Style style,
         }
         if (onRod.empty()) sinceEmpty += kStep;
         rig.Step(rig.Angle() + std::clamp(pouring.TargetAngle(onRod) - rig.Angle(), -speed * kStep, speed * kStep));
-        if (rig.SolvedCount() == std::ssize(level.Rings)) return time;
+        if (rig.SolvedCount() == std::ssize(level.Rings)) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 std::vector<std::pair<std::string, LevelDataContainer>> ShippedLevels() {
@@ -52,15 +51,19 @@ TEST(LongShippedLevelsTest, RingsStayWhereTheyStartWhenLeftAlone) {
     }
 }
 
-TEST(LongShippedLevelsTest, EveryRingCanBePouredIntoTheHole) {
-    for (const auto& [name, level] : ShippedLevels()) {
-        std::string line;
-        for (float speed : {90.f, 180.f}) for (float slope : {20.f, 35.f, 55.f}) { for (float aim : {-10.f, 0.f, 10.f}) {
-            auto t = Pour(level, {slope, aim}, speed);
-            line += t ? fmt::format("{:5.1f}", *t) : "    -";
-        } line += " |"; }
-        fmt::print("{:10} {}\n", name, line);
+bool CanBePoured(const LevelDataContainer& level) {
+    for (const float speed : {90.0f, 180.0f}) {
+        for (const float slope : {25.0f, 45.0f}) {
+            for (const float aim : {0.0f, -10.0f, 10.0f}) {
+                if (Pour(level, {slope, aim}, speed)) return true;
+            }
+        }
     }
+    return false;
+}
+
+TEST(LongShippedLevelsTest, EveryRingCanBePouredIntoTheHole) {
+    for (const auto& [name, level] : ShippedLevels()) EXPECT_TRUE(CanBePoured(level)) << name;
 }
 
 }  // namespace
