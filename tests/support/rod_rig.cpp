@@ -68,7 +68,8 @@ bool RodRig::IsThreaded(const Ring& ring) const {
     const std::size_t last = points.size() - 1;
     Vector3 from = toRing * _level.StopperPosition;
     for (std::size_t i = 0; i <= last + 1; ++i) {
-        const Vector3 to = toRing * (i <= last ? points[i] : points[last] + Normalized(points[last] - points[last - 1]));
+        const Vector3 to =
+            toRing * (i <= last ? points[i] : points[last] + Normalized(points[last] - points[last - 1]));
         const bool crossesPlane = (from.z < 0) != (to.z < 0);
         if (crossesPlane && glm::length(LerpUnclamped(from, to, from.z / (from.z - to.z))) < opening) return true;
         from = to;

@@ -15,7 +15,8 @@ using test::RodRig;
 constexpr float kStep = engine::Clock::kFixedDeltaTime;
 
 // Holds a random speed of up to `topSpeed` degrees a second for up to a second, again and again.
-void TurnAtRandom(RodRig& rig, unsigned seed, float topSpeed, int steps, const std::function<void()>& afterStep = [] {}) {
+void TurnAtRandom(
+    RodRig& rig, unsigned seed, float topSpeed, int steps, const std::function<void()>& afterStep = [] {}) {
     std::mt19937 random(seed);
     float speed = 0;
     for (int step = 0, nextChange = 0; step < steps && !testing::Test::HasFailure(); ++step) {
@@ -98,7 +99,8 @@ TEST(RingsOnRodTest, RingsComeToRestWithoutJitter) {
             rig.Step(rig.Angle());
             const std::vector<Vector3> after = Positions(rig);
             float farthest = 0;
-            for (std::size_t i = 0; i < after.size(); ++i) farthest = std::max(farthest, glm::distance(before[i], after[i]));
+            for (std::size_t i = 0; i < after.size(); ++i)
+                farthest = std::max(farthest, glm::distance(before[i], after[i]));
             travelled += farthest;
         }
         EXPECT_LT(travelled, 0.05f) << "seed " << seed;  // about a pixel in a second
