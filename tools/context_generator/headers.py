@@ -18,7 +18,8 @@ def shared_header(contexts):
 
 
 def context_header(context):
-    sections = [_listener_interfaces(context), [_record(c) for c in context.components if not c.shared],
+    sections = [[f"class {event.interface};" for event in context.events],
+                [_record(c) for c in context.components if not c.shared], _listener_interfaces(context),
                 _lookup(context), _entity(context), _matcher(context), _context(context), _features(context)]
     lines = [line for section in sections for line in section + [""]]
     return cpp.file(["contexts/shared_components.h"], lines, is_header=True)
