@@ -29,12 +29,11 @@ private:
 void CropEdge(DrawVertex& low, DrawVertex& high, const Ruler& ruler, float from, float to) {
     const DrawVertex start = low, end = high;
     const float first = ruler.At(start), length = std::max(ruler.At(end) - first, 1e-6f);
-    const auto moveTo = [&](DrawVertex& vertex, float mark) {
-        vertex.Position = Lerp(start.Position, end.Position, (mark - first) / length);
-        vertex.Uv = Lerp(start.Uv, end.Uv, (mark - first) / length);
-    };
-    moveTo(low, from);
-    moveTo(high, to);
+    for (DrawVertex* vertex : {&low, &high}) {
+        const float along = (std::clamp(ruler.At(*vertex), from, to) - first) / length;
+        vertex->Position = LerpUnclamped(start.Position, end.Position, along);
+        vertex->Uv = Lerp(start.Uv, end.Uv, along);
+    }
 }
 
 // The corners of each quad go round counter-clockwise from the lower left.

@@ -3,7 +3,7 @@
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/text/glyph_cache.h"
+#include "engine/text/glyph_painter.h"
 
 namespace halvane::engine {
 namespace {
@@ -23,13 +23,9 @@ void WorldText::Draw(Painter& painter) {
     const float pixelsPerEm = std::min(layout.FontSize * onScreen * Atlas::Instance().PixelScale(), kMaxPixelsPerEm);
     if (color.a <= 0 || !(pixelsPerEm >= 1)) return;
 
-    const float unitsPerPixel = layout.FontSize / pixelsPerEm;
+    const float scale = pixelsPerEm / (layout.FontSize * Atlas::Instance().PixelScale());
     _list.Clear();
-    for (const PlacedGlyph& glyph : layout.Glyphs) {
-        const GlyphImage& image = GlyphCache::Instance().Get(Block.GetFont(), glyph.Id, pixelsPerEm);
-        const Rect box{glyph.Pen - Box / 2.0f + image.Box.Position * unitsPerPixel, image.Box.Size * unitsPerPixel};
-        if (image.Region.Source) _list.AddRect(box, Matrix4(1), image.Region, color);
-    }
+    GlyphPainter{_list, Matrix4(1), Block.GetFont(), color, scale}.Draw(layout, Box * -0.5f);
     painter.DrawFlat(_list, transform);
 }
 
