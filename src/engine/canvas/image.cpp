@@ -36,11 +36,30 @@ void CropEdge(DrawVertex& low, DrawVertex& high, const Ruler& ruler, float from,
     }
 }
 
+bool IsHorizontal(FillOrigin origin) {
+    return origin == FillOrigin::Left || origin == FillOrigin::Right;
+}
+
+float FillStart(FillOrigin origin, float amount) {
+    return origin == FillOrigin::Left || origin == FillOrigin::Bottom ? 0 : 1 - amount;
+}
+
+// A sliced bar gets shorter rather than being cut, so that it keeps its round end for as long as that fits.
+Rect ShortenBar(Rect area, const SpriteBorder& border, float borderScale, FillOrigin origin, float amount) {
+    const int axis = IsHorizontal(origin) ? 0 : 1;
+    const Vector2 ends(border.Left + border.Right, border.Top + border.Bottom);
+    const Vector2 room = area.Size / glm::max(ends, 1e-3f);
+    const float part = std::max(amount, ends[axis] * std::min({borderScale, room.x, room.y}) / area.Size[axis]);
+    area.Position[axis] += area.Size[axis] * FillStart(origin, part);
+    area.Size[axis] *= part;
+    return area;
+}
+
 // The corners of each quad go round counter-clockwise from the lower left.
 void CropQuads(std::span<DrawVertex> vertices, const Rect& area, const Matrix4& transform, FillOrigin origin,
                float amount) {
-    const bool horizontal = origin == FillOrigin::Left || origin == FillOrigin::Right;
-    const float from = origin == FillOrigin::Left || origin == FillOrigin::Bottom ? 0 : 1 - amount;
+    const bool horizontal = IsHorizontal(origin);
+    const float from = FillStart(origin, amount);
     const Ruler ruler(area, transform, horizontal ? 0 : 1);
     for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
         CropEdge(vertices[i], vertices[i + (horizontal ? 1 : 3)], ruler, from, from + amount);
@@ -78,8 +97,9 @@ void Image::Draw(const DrawContext& context) const {
 
     const std::size_t first = context.List.Vertices().size();
     if (_sprite) {
-        const bool sliced = _mode == ImageMode::Sliced && !_keepAspect;
-        context.List.AddSprite(*_sprite, area, context.Transform, {tint, _material.Silhouette, sliced, _borderScale});
+        const bool sliced = _mode == ImageMode::Sliced && !_keepAspect && _sprite->HasBorder();
+        const Rect shape = sliced ? ShortenBar(area, _sprite->Border(), _borderScale, _fillOrigin, _fillAmount) : area;
+        context.List.AddSprite(*_sprite, shape, context.Transform, {tint, _material.Silhouette, sliced, _borderScale});
     } else {
         context.List.AddRect(area, context.Transform, {}, tint);
     }

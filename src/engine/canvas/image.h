@@ -48,7 +48,7 @@ public:
     // Fits the whole sprite, undistorted, in the middle of the rectangle.
     void SetKeepAspect(bool keep) { _keepAspect = keep; }
 
-    // The part that is shown, from 0 to 1, in either mode.
+    // The part that is shown, from 0 to 1. A sliced sprite keeps both its ends; anything else is cut.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }

@@ -18,7 +18,8 @@ void DrawSnapped(const GlyphPainter& painter, std::uint32_t glyph, float pixelsP
     const Vector2 exact = Vector2(painter.Transform * Vector4(pen, 0, 1)) * pixelScale;
     const float steps = std::round(exact.x * phases);
     const Vector2 pixel(std::floor(steps / phases), std::round(exact.y));
-    const GlyphImage& image = GlyphCache::Instance().Get(painter.Typeface, glyph, pixelsPerEm, int(steps - pixel.x * phases));
+    const GlyphImage& image =
+        GlyphCache::Instance().Get(painter.Typeface, glyph, pixelsPerEm, int(steps - pixel.x * phases));
     if (!image.Region.Source) return;
     const Rect box{(pixel + image.Box.Position) / pixelScale, image.Box.Size / pixelScale};
     painter.List.AddRect(box, Matrix4(1), image.Region, color);
@@ -37,8 +38,10 @@ void GlyphPainter::Draw(const TextLayout& layout, Vector2 origin) const {
         const Vector2 pen = origin + glyph.Pen;
         if (Snap) {
             DrawSnapped(*this, glyph.Id, pixelsPerEm, pen, color);
-        } else if (const auto& image = GlyphCache::Instance().Get(Typeface, glyph.Id, pixelsPerEm); image.Region.Source) {
-            List.AddRect({pen + image.Box.Position / density, image.Box.Size / density}, Transform, image.Region, color);
+        } else if (const auto& image = GlyphCache::Instance().Get(Typeface, glyph.Id, pixelsPerEm);
+                   image.Region.Source) {
+            List.AddRect({pen + image.Box.Position / density, image.Box.Size / density}, Transform, image.Region,
+                         color);
         }
         if (glyph.Style.Underlined) {
             const Vector2 start(pen.x, pen.y - kUnderlineDepth * layout.FontSize);

@@ -56,8 +56,12 @@ TEST_F(TextTest, WrapsAtWordsAndReportsOverflow) {
         int Lines;
         bool Overflows;
     } cases[] = {
-        {"", 1, false},           {"turn turn   ", 1, false},     {"turn turn turn", 2, false},
-        {"a\n\nb", 3, true},      {"turnturnturn", 2, true},      {"turn-turnturn", 2, false},
+        {"", 1, false},
+        {"turn turn   ", 1, false},
+        {"turn turn turn", 2, false},
+        {"a\n\nb", 3, true},
+        {"turnturnturn", 2, true},
+        {"turn-turnturn", 2, false},
         {"\xff\xfe 漢", 1, false},
     };
     for (const auto& each : cases) {
