@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/property_block.h"
 #include "engine/scene/node.h"
 
 namespace halvane {
@@ -17,6 +18,15 @@ template <class Behaviours>
 void SetEnabled(const Behaviours& behaviours, bool enabled) {
     for (const auto& behaviour : behaviours) behaviour->SetBehaviourEnabled(enabled);
 }
+
+// For any list of pointers to mesh renderers.
+template <class Renderers>
+void SetPropertyBlock(const Renderers& renderers, const engine::PropertyBlock& block) {
+    for (const auto& renderer : renderers) renderer->Properties = block;
+}
+
+// The world's ground-plane rectangle around the colliders on the node and below it; inside out when there are none.
+Rect GetBounds(const engine::Node& node);
 
 // Each sets how far one edge lies inside its anchor.
 inline void SetLeft(engine::RectTransform& rect, float left) {

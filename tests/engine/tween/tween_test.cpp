@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/tween/rect_tweens.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_harness.h"
 
@@ -188,16 +190,24 @@ TEST_F(TweenTest, PathsStartAtTheNodeAndKeepAnEvenSpeed) {
 }
 
 TEST_F(TweenTest, FadingLeavesTheOtherChannelsAlone) {
-    struct : Trackable {
-        Color GetColor() const { return Tint; }
-        void SetColor(Color color) { Tint = color; }
-        Color Tint = kWhite;
-    } target;
+    auto& target = Target.Add<SpriteRenderer>();
     TweenAlpha(target, 0, 1);
     Harness.Step(5);
     target.Tint = kBlack;
     Harness.Step(5);
     EXPECT_EQ(target.Tint, kClear);
+}
+
+TEST_F(TweenTest, RectangleTweensOfDifferentValuesRunSideBySide) {
+    RectTransform& rect = RectTransform::Of(Target);
+    Sequence(Owner)
+        .Append(TweenAnchors(rect, {1, 0}, {2, 1}, 1))
+        .Join(TweenAnchoredX(rect, 40, 1))
+        .Join(TweenAnchoredY(rect, 7, 0.2f))
+        .Seek(0.5f);
+    EXPECT_EQ(rect.AnchorMin(), Vector2(0.75f, 0));
+    EXPECT_EQ(rect.AnchorMax(), Vector2(1.75f, 1));
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(30, 7));
 }
 
 }  // namespace
