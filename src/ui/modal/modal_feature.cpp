@@ -48,7 +48,7 @@ void Pop(AppEntity& holder, const Collected& closed) {
 
 }  // namespace
 
-ModalFeature::ModalFeature(Contexts& contexts, std::initializer_list<ModalCategory> categories) {
+ModalFeature::ModalFeature(Contexts& contexts, const std::vector<ModalCategory>& categories) {
     Add<ServiceSystem<ModalService>>("InitializeModalServiceSystem", std::ref(contexts));
     AddReactive("RemoveModalWhenDestroyedSystem", contexts.game, GameMatcher::Destroyed().Added(),
                 [](GameEntity& modal) { modal.isModal(false); })

@@ -1,7 +1,7 @@
 // The modal stacks, one for each category, and the history of their tops.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "contexts/fwd.h"
 #include "ecs/feature.h"
@@ -11,7 +11,7 @@ namespace halvane {
 
 class ModalFeature : public ecs::Feature {
 public:
-    ModalFeature(Contexts& contexts, std::initializer_list<ModalCategory> categories);
+    ModalFeature(Contexts& contexts, const std::vector<ModalCategory>& categories);
 
 private:
     void AddHistory(GameContext& game);

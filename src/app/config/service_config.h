@@ -1,0 +1,53 @@
+// The keys and tokens of the outside services: "Service Config".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/config/config_file.h"
+#include "app/config/remote_config.h"
+#include "services/xpromo/xpromo_entry.h"
+
+namespace halvane {
+
+enum class BannerPosition { Top, Bottom };
+enum class AttributionLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
+
+struct IServiceConfig : SearchableConfigObject {
+    std::string AdjustAppToken;
+    std::int64_t AdjustSecretId = 0;
+    std::int64_t AdjustSecretInfo1 = 0;
+    std::int64_t AdjustSecretInfo2 = 0;
+    std::int64_t AdjustSecretInfo3 = 0;
+    std::int64_t AdjustSecretInfo4 = 0;
+    AttributionLogLevel AdjustLogLevel{};
+
+    std::string AdjustSkinUnlocked;  // this and the next seven are event tokens
+    std::string AdjustSkinSelected;
+    std::string AdjustAdClicked;
+    std::string AdjustLevelComplete;
+    std::string AdjustNotificationOpen;
+    std::string AdjustDeeplinkOpen;
+    std::string AdjustNotificationPermission;
+    std::string AdjustConversionValue;
+
+    std::string IosAppId;
+
+    std::string MaxSdkKey;
+    halvane::BannerPosition BannerPosition{};
+    std::string AndroidBannerAdUnitId;
+    std::string AndroidInterstitialAdUnitId;
+    std::string AndroidRewardedAdUnitId;
+    std::string IosBannerAdUnitId;
+    std::string IosInterstitialAdUnitId;
+    std::string IosRewardedAdUnitId;
+
+    std::vector<XpromoEntry> XpromoEntries;
+};
+
+struct ScriptableServiceConfig final : IServiceConfig, ConfigFile<ScriptableServiceConfig> {};
+
+void ReadJson(const engine::JsonReader& json, IServiceConfig& config);
+
+}  // namespace halvane

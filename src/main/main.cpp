@@ -1,0 +1,32 @@
+// The program: reads the command line and runs the app in a window.
+#include <CLI/CLI.hpp>
+
+#include "engine/platform/main_loop.h"
+#include "main/app_controller.h"
+
+namespace {
+
+// Tells a link from a mistyped option or a stray word.
+std::string CheckLink(const std::string& argument) {
+    return argument.find("://") == std::string::npos ? "\"" + argument + "\" is not a link" : "";
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    halvane::engine::ProgramSettings settings{.Title = "Belvex", .Name = "belvex"};
+
+    CLI::App commandLine("Turn the rod, and pour the rings into the hole.", settings.Name);
+    commandLine.failure_message(CLI::FailureMessage::help);
+    commandLine.set_version_flag("--version", settings.Title + " " BELVEX_VERSION, "Print the version and exit");
+    commandLine.add_option("--assets", settings.AssetFolder, "Read the assets from this folder")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+        ->type_name("DIR");
+    commandLine.add_flag("--verbose", settings.Verbose, "Write debug lines to stderr");
+    commandLine.add_option("link", settings.Links, "Deep links to open, such as belvex://play?level=3")
+        ->check(CheckLink)
+        ->type_name("URL");
+    CLI11_PARSE(commandLine, argumentCount, arguments);
+
+    return halvane::engine::RunProgram(settings, [] { return std::make_unique<halvane::AppController>(); });
+}
