@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/application.h"
@@ -21,6 +22,7 @@ struct EngineSettings {
     std::filesystem::path StateFolder;                // logs and the event journal
     std::function<DateTime()> UtcNow;                 // the system's calendar when empty
     std::shared_ptr<Platform> Host;                   // the desktop when null
+    std::vector<std::string> Links{};                 // the deep links with which the program was started
 };
 
 class Engine : public Service<Engine> {

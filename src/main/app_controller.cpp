@@ -17,6 +17,7 @@ AppController::~AppController() = default;
 
 void AppController::OnStart() {
     _appSystems->Initialize();
+    Assets::Instantiate(false, "SplashScreen");
 }
 
 void AppController::OnFrame() {

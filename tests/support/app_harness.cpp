@@ -22,14 +22,6 @@ void AppHarness::PatchConfig(std::string_view name, std::string_view field, engi
     WriteAsset(file, Patched(json->Value(), field, std::move(value)).Write());
 }
 
-void AppHarness::SetLinks(std::vector<std::string> links) {
-    NextSettings().Links = std::move(links);
-}
-
-void AppHarness::SetLocale(std::string locale) {
-    NextSettings().Locale = std::move(locale);
-}
-
 void AppHarness::Launch() {
     // A fresh engine takes the new settings, and finds what was seeded on the disk as a real start would.
     Saves().Commit();

@@ -24,8 +24,7 @@ public:
     void UseGames(std::vector<GameFactory> games) { _games = std::move(games); }  // instead of the registered ones
     // `field` is a member of the file's top object, or a path such as "ReferenceResolution.x".
     void PatchConfig(std::string_view name, std::string_view field, engine::Json value);
-    void SetLinks(std::vector<std::string> links);  // as if given on the command line
-    void SetLocale(std::string locale);             // such as "de_DE"
+    void SetLocale(std::string language, std::string country) { Platform().UserLocale = {language, country}; }
 
     // Creates the app and initialises it, without a frame.
     void Launch();

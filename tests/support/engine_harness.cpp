@@ -48,6 +48,7 @@ void EngineHarness::RestartEngine() {
         .StateFolder = _folder.Path() / "state",
         .UtcNow = [this] { return _now; },
         .Host = _platform,
+        .Links = _links,
     });
 }
 

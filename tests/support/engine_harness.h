@@ -61,6 +61,9 @@ public:
     // Draws the frame as it stands, 540 by 960, and writes it as a PNG. The first call opens an unseen window.
     void Screenshot(const std::filesystem::path& file) const;
 
+    // As if given on the command line, from the next start on.
+    void SetLinks(std::vector<std::string> links) { _links = std::move(links); }
+
     // Makes a fresh engine on the same folders. One that is running goes without a Quit, as in a crash.
     void RestartEngine();
     void StopEngine() { _engine.reset(); }
@@ -71,6 +74,7 @@ private:
     TemporaryFolder _folder;
     LogCapture _log;
     std::shared_ptr<RecordingPlatform> _platform = std::make_shared<RecordingPlatform>();
+    std::vector<std::string> _links;
     float _frameTime = 1.0f / 60;
     DateTime _now = DateTime::FromUnixTime(std::chrono::seconds(1'800'000'000));
     std::unique_ptr<engine::Engine> _engine;

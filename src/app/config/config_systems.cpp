@@ -19,8 +19,9 @@ void AddInitServiceConfigSystem(ecs::Feature& feature, Contexts& contexts) {
 }
 
 void AddTargetFrameRateSystem(ecs::Feature& feature, Contexts& contexts) {
-    feature.AddInitialize("TargetFrameRateSystem",
-                          [&] { engine::Device::Instance().SetTargetFrameRate(contexts.config.app().TargetFrameRate); });
+    feature.AddInitialize("TargetFrameRateSystem", [&] {
+        engine::Device::Instance().SetTargetFrameRate(contexts.config.app().TargetFrameRate);
+    });
 }
 
 void AddUpdateRemoteConfigSystem(ecs::Feature& feature, Contexts& contexts) {

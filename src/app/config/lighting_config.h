@@ -14,7 +14,7 @@ struct ILightingConfig : SearchableConfigObject {
     bool Fog = false;
     Color FogColor;
     engine::FogMode FogMode{};
-    float Density = 0;  // of exponential fog
+    float Density = 0;   // of exponential fog
     float FogStart = 0;  // of linear fog
     float FogEnd = 0;
 };

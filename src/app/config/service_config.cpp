@@ -5,8 +5,9 @@ namespace halvane {
 namespace {
 
 const engine::EnumNames<AttributionLogLevel> kLogLevels = {
-    {"Verbose", AttributionLogLevel::Verbose}, {"Debug", AttributionLogLevel::Debug}, {"Info", AttributionLogLevel::Info},
-    {"Warn", AttributionLogLevel::Warn}, {"Error", AttributionLogLevel::Error}, {"Suppress", AttributionLogLevel::Suppress}};
+    {"Verbose", AttributionLogLevel::Verbose}, {"Debug", AttributionLogLevel::Debug},
+    {"Info", AttributionLogLevel::Info},       {"Warn", AttributionLogLevel::Warn},
+    {"Error", AttributionLogLevel::Error},     {"Suppress", AttributionLogLevel::Suppress}};
 
 }  // namespace
 
@@ -38,7 +39,8 @@ void ReadJson(const engine::JsonReader& json, IServiceConfig& config) {
     json.Read("AdjustConversionValue", config.AdjustConversionValue);
     json.Read("IosAppId", config.IosAppId);
     json.Read("MaxSdkKey", config.MaxSdkKey);
-    json.Read("BannerPosition", config.BannerPosition, {{"Top", BannerPosition::Top}, {"Bottom", BannerPosition::Bottom}});
+    json.Read("BannerPosition", config.BannerPosition,
+              {{"Top", BannerPosition::Top}, {"Bottom", BannerPosition::Bottom}});
     json.Read("AndroidBannerAdUnitId", config.AndroidBannerAdUnitId);
     json.Read("AndroidInterstitialAdUnitId", config.AndroidInterstitialAdUnitId);
     json.Read("AndroidRewardedAdUnitId", config.AndroidRewardedAdUnitId);

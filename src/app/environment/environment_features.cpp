@@ -22,7 +22,7 @@ void ReplaceDirectionalLight(Contexts& contexts, bool wanted) {
 }
 
 void ApplyRenderSettings(const ILightingConfig& lighting) {
-    engine::RenderSettings& settings = engine::Renderer::Instance().Settings;
+    engine::RenderSettings& settings = engine::Renderer::Instance().Settings();
     settings.AmbientColor = lighting.AmbientColor;
     settings.Fog = lighting.Fog;
     settings.FogColor = lighting.FogColor;

@@ -49,8 +49,9 @@ SessionFeature::SessionFeature(Contexts& contexts) {
     AddReactive("StartInitialSessionSystem", app, AppMatcher::AllServicesInitialized().Added(),
                 [&] { StartSession(app); });
     // An ad that takes the player out of the app neither ends a session nor starts one.
-    AddReactive("SessionSystem", app, AppMatcher::AppPaused().AddedOrRemoved(), [&] { EndOrStartSession(app); })
-        .Where([&](AppEntity&) { return app.hasSessionStart() && !app.isShowingAd(); });
+    AddReactive("SessionSystem", app, AppMatcher::AppPaused().AddedOrRemoved(), [&] {
+        EndOrStartSession(app);
+    }).Where([&](AppEntity&) { return app.hasSessionStart() && !app.isShowingAd(); });
     AddReactive("TotalSessionsSystem", app, AppMatcher::SessionStart().Added(),
                 [&] { app.ReplaceTotalSessions(app.totalSessions().Value + 1); });
     AddExecute("TotalSessionLengthSystem", [&] { CountFrame(app); });
@@ -78,8 +79,8 @@ void SessionFeature::AddUserData(AppContext& app) {
                    AppMatcher::TotalSessionLength(), &AppContext::totalSessionLength,
                    &AppContext::ReplaceTotalSessionLength)
         .AlsoStoreAtTearDown();
-    AddStoredValue(*this, "TotalSessionLengthFirstSessionUserDataSystem", "Halvane.Session.TotalLengthFirstSession", app,
-                   AppMatcher::TotalSessionLengthFirstSession(), &AppContext::totalSessionLengthFirstSession,
+    AddStoredValue(*this, "TotalSessionLengthFirstSessionUserDataSystem", "Halvane.Session.TotalLengthFirstSession",
+                   app, AppMatcher::TotalSessionLengthFirstSession(), &AppContext::totalSessionLengthFirstSession,
                    &AppContext::ReplaceTotalSessionLengthFirstSession)
         .AlsoStoreAtTearDown();
 }

@@ -60,9 +60,10 @@ void RunFrames(Engine& engine, Window& window) {
 
 void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication) {
     Engine engine({
-        .AssetFolders = {FindAssetFolder(settings.Name)},
+        .AssetFolders = {settings.AssetFolder.empty() ? FindAssetFolder(settings.Name) : settings.AssetFolder},
         .DataFolder = UserDataFolder(settings.Name),
         .StateFolder = UserStateFolder(settings.Name),
+        .Links = settings.Links,
     });
     Mixer::Instance().OpenDevice();
     Window& window = Renderer::Instance().OpenWindow({.Title = settings.Title});

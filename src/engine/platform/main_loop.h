@@ -1,9 +1,11 @@
 // The real program: a window, the wall clock and the player's folders around the engine.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/application.h"
 
@@ -13,6 +15,8 @@ struct ProgramSettings {
     std::string Title;  // of the window
     std::string Name;   // of the player's folders and of the log file
     bool Verbose = false;
+    std::filesystem::path AssetFolder{};  // looked for around the executable when empty
+    std::vector<std::string> Links{};
 };
 
 // Opens the log, the engine and the window, and runs the application until the window is closed or SIGINT, SIGTERM or

@@ -2,8 +2,9 @@
 
 #include "engine/canvas/event_system.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "ui/effects/camera_view.h"
-#include "ui/views/safe_canvas_view.h"
+#include "ui/safe_area/safe_canvas_view.h"
 #include "util/assets/assets.h"
 
 namespace halvane {

@@ -32,7 +32,7 @@ TEST_F(EnvironmentTest, AGamesConfigsReachTheEngine) {
     const auto firstLight = findLight();
     EXPECT_TRUE(firstLight);
     EXPECT_EQ(engine::Physics::Instance().Gravity(), Vector3(0, -30, 0));
-    EXPECT_EQ(engine::Renderer::Instance().Settings.FogMode, engine::FogMode::Exponential);
+    EXPECT_EQ(engine::Renderer::Instance().Settings().FogMode, engine::FogMode::Exponential);
 
     Config().ReplaceLightingConfig(lighting);
     Step();
@@ -44,7 +44,7 @@ TEST_F(EnvironmentTest, AGamesConfigsReachTheEngine) {
     Config().ReplaceLightingConfig(lighting);
     Step();
     EXPECT_FALSE(findLight());
-    EXPECT_EQ(engine::Renderer::Instance().Settings.AmbientColor, kWhite);
+    EXPECT_EQ(engine::Renderer::Instance().Settings().AmbientColor, kWhite);
 }
 
 }  // namespace

@@ -86,12 +86,15 @@ TEST_F(GameSwitcherTest, TheOldGameStopsBeforeTheNewOneStarts) {
 
 TEST_F(GameSwitcherTest, ParametersLastUntilTheGameHasStarted) {
     std::vector<int> levels;
-    UseGames({TestGame("A", [&](ecs::Feature& feature, Contexts&) {
-        feature.AddExecute("ReadSystem", [&] {
-            const auto start = GameSwitcherService::Instance().GetParameter<GameSwitcherStartLevelParameter>();
-            if (start) levels.push_back(start->Level);
-        });
-    }), TestGame("B")});
+    UseGames({TestGame("A",
+                       [&](ecs::Feature& feature, Contexts&) {
+                           feature.AddExecute("ReadSystem", [&] {
+                               const auto start =
+                                   GameSwitcherService::Instance().GetParameter<GameSwitcherStartLevelParameter>();
+                               if (start) levels.push_back(start->Level);
+                           });
+                       }),
+              TestGame("B")});
     Start();
 
     SwitchTo("A", {std::make_shared<IGameSwitcherParameter>(), std::make_shared<GameSwitcherStartLevelParameter>(7)});

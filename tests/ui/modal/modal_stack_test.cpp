@@ -70,6 +70,7 @@ TEST_F(ModalStackTest, AModalCoversOnlyThoseOfItsOwnCategory) {
     EXPECT_THAT(NextCalls(), ElementsAre("show B"));
     GameEntity& top = CreateGamePopup(Game(), "C");
     EXPECT_THAT(NextCalls(), UnorderedElementsAre("suspend B", "show C"));
+    Step();  // the history follows a pass later
     EXPECT_THAT(Names(Game().modalHistory().Value), ElementsAre("A", "B", "C"));
 
     top.isDestroyed(true);

@@ -24,9 +24,9 @@ protected:
 
     const engine::TemplateRegistration _panel{"Panel", [](engine::Node& root) { root.Add<EngineView>(); }};
     const engine::TemplateRegistration _spark{"Spark", [](engine::Node& root) {
-        root.SetLocalPosition({1, 2, 3});
-        root.Add<EffectView>().Duration = 0.5f;
-    }};
+                                                  root.SetLocalPosition({1, 2, 3});
+                                                  root.Add<EffectView>().Duration = 0.5f;
+                                              }};
 };
 
 TEST_F(ViewsTest, AViewGoesWithItsEntityUnlessItIsPooled) {
