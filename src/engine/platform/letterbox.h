@@ -11,12 +11,13 @@ namespace halvane::engine {
 struct Letterbox {
     glm::ivec2 Origin{};
     glm::ivec2 Size{};
+    bool HasBars = false;
 
     // The largest screen that fits, centred.
     static Letterbox Fit(glm::ivec2 window) {
         const float scale = glm::min(float(window.x) / kScreenSize.x, float(window.y) / kScreenSize.y);
         const glm::ivec2 size = glm::max(glm::ivec2(glm::round(kScreenSize * scale)), 1);
-        return {(window - size) / 2, size};
+        return {(window - size) / 2, size, size != window};
     }
 
     float Scale() const { return float(Size.y) / kScreenSize.y; }

@@ -15,11 +15,11 @@ struct Material {
     std::shared_ptr<const Texture> BaseMap;
     Vector2 Tiling{1, 1};  // repeats of the texture
 
-    // Each from 0 to 1.
-    float Smoothness = 0.6f;  // from a broad sheen to a small sharp highlight
-    float Specular = 0.5f;    // the strength of the highlight
+    // Each from 0 to 1. Without Specular, Metallic and Rim a surface is much cheaper to draw: right for a floor.
+    float Smoothness = 0.8f;  // from a broad sheen to a small sharp highlight
+    float Specular = 0.8f;    // the strength of the highlight
     float Metallic = 0;       // mirrors a bright studio, in the surface's colour
-    float Rim = 0.25f;        // light along the outline
+    float Rim = 0.35f;        // light along the outline
     Color RimColor = kWhite;
 
     bool Unlit = false;        // the surface's colour as it is

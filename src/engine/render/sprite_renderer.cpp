@@ -14,7 +14,7 @@ void SpriteRenderer::Draw(Painter& painter) {
     if (Sprite) {
         const Vector2 stretch = size / Sprite->Size();
         const float pixelsPerUnit = painter.View().PixelsPerUnitAt(GetNode().Position());
-        region = Sprite->Region(RasterScale(transform * (std::max(stretch.x, stretch.y) * pixelsPerUnit)));
+        region = Sprite->Region(RasterScale(transform) * std::max(stretch.x, stretch.y) * pixelsPerUnit);
     }
     _list.Clear();
     _list.AddRect({-size / 2.0f, size}, Matrix4(1), region, Tint);

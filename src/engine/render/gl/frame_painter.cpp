@@ -17,9 +17,9 @@ Matrix4 ScreenToClipSpace() {
     return glm::ortho(0.0f, kScreenSize.x, 0.0f, kScreenSize.y);
 }
 
-void ClearTo(Color color, GLbitfield alsoClear = 0) {
+void ClearTo(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | alsoClear);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
@@ -31,15 +31,15 @@ RenderStats FramePainter::DrawFrame(const RenderContents& contents, const Render
     glViewport(screen.Origin.x, screen.Origin.y, screen.Size.x, screen.Size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
-    ClearTo(kBarColor);
+    if (!_camera || screen.HasBars) ClearTo(kBarColor);
 
     if (_camera && contents.Drawables.empty()) {
         DrawBackground();
     } else if (_camera) {
         _target.Bind(screen, pipeline.Samples);
         glDepthMask(GL_TRUE);
-        ClearTo(_camera->BackgroundColor, GL_DEPTH_BUFFER_BIT);
-        if (_camera->BackgroundBottomColor) DrawBackground();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _camera->BackgroundBottomColor ? DrawBackground() : ClearTo(_camera->BackgroundColor);
         _meshes.BeginScene(*_camera, contents.Lights.empty() ? nullptr : contents.Lights.back(), settings);
         DrawScene(contents.Drawables);
         _target.Resolve(screen);

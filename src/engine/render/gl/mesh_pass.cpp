@@ -84,14 +84,16 @@ void MeshPass::Sweep() {
 }
 
 Program& MeshPass::UseProgram(const Material& material) {
-    const Variant variant{!material.Unlit, material.BaseMap != nullptr, material.Metallic > 0, _settings.Fog};
+    const bool perPixel = material.Specular > 0 || material.Rim > 0 || material.Metallic > 0 || material.DoubleSided;
+    const Variant variant{!material.Unlit && !perPixel, !material.Unlit && perPixel, material.BaseMap != nullptr, material.Metallic > 0, _settings.Fog};
     if (!_programs.contains(variant)) {
         std::string defines;
-        if (variant.Lit) defines += "#define LIT\n";
+        if (variant.Matte) defines += "#define MATTE\n";
+        if (variant.Glossy) defines += "#define GLOSSY\n";
         if (variant.Textured) defines += "#define TEXTURED\n";
         if (variant.Metallic) defines += "#define METALLIC\n";
         if (variant.Fog) defines += "#define FOG\n";
-        _programs.try_emplace(variant, kMeshVertexShader, kMeshFragmentShader, defines.c_str());
+        _programs.try_emplace(variant, kMeshVertexShader, kMeshFragmentShader, (defines + kDiffuseLight).c_str());
     }
 
     Program& program = _programs.at(variant);

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Variant {
-        bool Lit, Textured, Metallic, Fog;
+        bool Matte, Glossy, Textured, Metallic, Fog;
 
         auto operator<=>(const Variant&) const = default;
     };

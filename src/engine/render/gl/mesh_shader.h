@@ -1,9 +1,23 @@
 // The shaders of meshes. They work in view space, and straight on sRGB values, which keeps colours as they were
-// chosen and costs no conversions. LIT, TEXTURED, METALLIC and FOG leave out what a material does not need, because a
+// chosen and costs no conversions. MATTE, GLOSSY, TEXTURED, METALLIC and FOG leave out what a material does not need, because a
 // software rasteriser pays for both sides of a branch.
 #pragma once
 
 namespace halvane::engine::gl {
+
+// For both stages: a matte surface is lit at its vertices, a glossy one at each pixel.
+inline constexpr const char* kDiffuseLight = R"(
+uniform vec4 toLight;  // w: intensity
+uniform vec4 lightColor;
+uniform vec4 ambient;
+
+// The light wraps round the form, and the shade keeps the surface's hue instead of turning grey.
+vec3 Diffuse(vec3 base, vec3 normal) {
+    float sunlit = clamp(dot(normal, toLight.xyz) * 0.75 + 0.25, 0.0, 1.0);
+    vec3 light = ambient.rgb * (0.92 + 0.08 * normal.y) + lightColor.rgb * (toLight.w * sunlit);
+    return base * light * mix(base * 0.3 + 0.7, vec3(1.0), sunlit);
+}
+)";
 
 inline constexpr const char* kMeshVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -27,6 +41,9 @@ void main() {
     vNormal = mat3(normalToView) * normal;
     vUv = uv * tiling.xy;
     vColor = baseColor * tint;
+#ifdef MATTE
+    vColor.rgb = Diffuse(vColor.rgb, normalize(vNormal));
+#endif
 })";
 
 inline constexpr const char* kMeshFragmentShader = R"(
@@ -38,9 +55,6 @@ uniform sampler2D baseMap;
 uniform vec4 emission;
 uniform vec4 surface;    // highlight exponent, highlight strength, metallic, 1 when transparent
 uniform vec4 rimColor;   // times its strength
-uniform vec4 toLight;    // w: intensity
-uniform vec4 lightColor;
-uniform vec4 ambient;
 uniform vec4 fogColor;
 uniform vec4 fogCurve;   // clearness = (x + y * distance) * 2 ^ -(z * distance + w * distance ^ 2)
 out vec4 color;
@@ -55,16 +69,12 @@ void main() {
     vec3 body = base.rgb;
     vec3 shine = vec3(0.0);
 
-#ifdef LIT
+#ifdef GLOSSY
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = -normalize(vPosition);
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
     vec3 mirrored = 2.0 * facing * normal - toEye;
-
-    // The light wraps round the form, and the shade keeps the surface's hue instead of turning grey.
-    float sunlit = clamp(dot(normal, toLight.xyz) * 0.75 + 0.25, 0.0, 1.0);
-    vec3 light = ambient.rgb * (0.92 + 0.08 * normal.y) + lightColor.rgb * (toLight.w * sunlit);
-    body *= light * mix(base.rgb * 0.3 + 0.7, vec3(1.0), sunlit);
+    body = Diffuse(body, normal);
     vec3 highlightColor = lightColor.rgb;
 
 #ifdef METALLIC
@@ -88,7 +98,8 @@ void main() {
 
 #ifdef FOG
     float depth = vPosition.z;
-    float clearness = clamp(fogCurve.x + fogCurve.y * depth, 0.0, 1.0) * exp2(-depth * (fogCurve.z + fogCurve.w * depth));
+    float clearness = clamp(fogCurve.x + fogCurve.y * depth, 0.0, 1.0);
+    clearness *= exp2(-depth * (fogCurve.z + fogCurve.w * depth));
     color.rgb = mix(fogColor.rgb * color.a, color.rgb, clearness);
 #endif
 })";

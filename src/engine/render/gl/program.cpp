@@ -8,9 +8,9 @@ namespace halvane::engine::gl {
 namespace {
 
 // Returns the compiler's remarks.
-std::string Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
+std::string Attach(GLuint program, GLenum stage, const char* preamble, const char* source) {
     // Lower precisions only cost conversions on a software rasteriser.
-    const std::array parts{"#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n", defines, source};
+    const std::array parts{"#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n", preamble, source};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, GLsizei(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
@@ -23,9 +23,9 @@ std::string Attach(GLuint program, GLenum stage, const char* defines, const char
 
 }  // namespace
 
-Program::Program(const char* vertexSource, const char* fragmentSource, const char* defines) : _id(glCreateProgram()) {
-    std::string remarks = Attach(_id, GL_VERTEX_SHADER, defines, vertexSource);
-    remarks += Attach(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+Program::Program(const char* vertexSource, const char* fragmentSource, const char* preamble) : _id(glCreateProgram()) {
+    std::string remarks = Attach(_id, GL_VERTEX_SHADER, preamble, vertexSource);
+    remarks += Attach(_id, GL_FRAGMENT_SHADER, preamble, fragmentSource);
     glLinkProgram(_id);
 
     GLint linked = GL_FALSE;

@@ -11,8 +11,8 @@ namespace halvane::engine::gl {
 
 class Program {
 public:
-    // The sources have no version line; `defines` go before both. Throws std::runtime_error with the driver's log.
-    Program(const char* vertexSource, const char* fragmentSource, const char* defines = "");
+    // The sources have no version line; `preamble` goes before both. Throws std::runtime_error with the driver's log.
+    Program(const char* vertexSource, const char* fragmentSource, const char* preamble = "");
     ~Program() { glDeleteProgram(_id); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -1,0 +1,110 @@
+#include "engine/platform/main_loop.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/frame_limiter.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "support/scoped_variable.h"
+#include "support/temporary_folder.h"
+
+namespace halvane::engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+// Asks to be ended in its second frame.
+class ShortRun final : public Application {
+public:
+    explicit ShortRun(std::string& calls) : _calls(calls) {}
+
+    void OnFrame() override {
+        _calls += Scene::Instance().Find("MessageBox") ? "notice " : "frame ";
+        if (++_frames == 2) std::raise(SIGTERM);
+    }
+    void OnPause(bool) override { _calls += "pause "; }
+    void OnQuit() override {
+        _calls += "quit";
+        Preferences::Instance().SetInt("Saved", 1);
+    }
+
+private:
+    std::string& _calls;
+    int _frames = 0;
+};
+
+class MainLoop : public testing::Test {
+protected:
+    ~MainLoop() override {
+        for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
+    }
+
+    int RunGame() {
+        testing::internal::CaptureStderr();
+        const int code = RunProgram({"Game", "game"}, [this] { return std::make_unique<ShortRun>(_calls); });
+        _errors = testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    test::TemporaryFolder _folder;
+    test::ScopedVariable _data{"XDG_DATA_HOME", _folder.Path().string()};
+    test::ScopedVariable _state{"XDG_STATE_HOME", _folder.Path().string()};
+    test::ScopedVariable _video{"SDL_VIDEODRIVER", "offscreen"};
+    test::ScopedVariable _speakers{"ALSOFT_DRIVERS", "null"};
+    std::string _calls;
+    std::string _errors;
+};
+
+TEST_F(MainLoop, ASignalPausesQuitsAndSaves) {
+    EXPECT_EQ(RunGame(), 0) << _errors;
+    EXPECT_EQ(_calls, "frame frame pause quit");
+    EXPECT_EQ(Preferences(_folder.Path() / "game").GetInt("Saved"), 1);
+}
+
+TEST_F(MainLoop, DamagedSavesAreShownToThePlayerWithoutStoppingTheGame) {
+    _folder.Write("game/preferences.db", std::string(4096, 'x'));
+    EXPECT_EQ(RunGame(), 0) << _errors;
+    EXPECT_EQ(_calls, "notice notice pause quit");
+}
+
+TEST_F(MainLoop, NoDisplayIsOneLineAndAFailure) {
+    const test::ScopedVariable video("SDL_VIDEODRIVER", std::nullopt), x11("DISPLAY", std::nullopt),
+        wayland("WAYLAND_DISPLAY", std::nullopt);
+    EXPECT_NE(RunGame(), 0);
+    EXPECT_EQ(_calls, "");
+    EXPECT_THAT(_errors, HasSubstr("no display"));
+    EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+}
+
+TEST(FrameLimiter, KeepsItsBeatAndDoesNotRaceAfterAStall) {
+    FrameLimiter limiter;
+    const auto start = FrameLimiter::TimePoint(1h);
+    auto now = start;
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) now = std::max(now + 3ms, limiter.NextFrame(now + 3ms, 50) + 1ms);
+    };
+    runFrames(100);
+    EXPECT_NEAR((now - start) / 1ms, 2000, 40);
+
+    const auto resumed = now += 5s;
+    runFrames(100);
+    EXPECT_NEAR((now - resumed) / 1ms, 2000, 40);
+}
+
+TEST(Window, FitsTheDesktopAndLetterboxes) {
+    EXPECT_EQ(Window::FitToDesktop({1920, 1080}), glm::ivec2(540, 960));
+    EXPECT_EQ(Window::FitToDesktop({1366, 768}), glm::ivec2(405, 720));
+    EXPECT_EQ(Window::FitToDesktop({3840, 2160}), glm::ivec2(972, 1728));
+
+    const Window window({.Size = glm::ivec2(800, 480), .Offscreen = true});
+    EXPECT_EQ(window.Layout().Origin, glm::ivec2(265, 0));
+    EXPECT_EQ(window.ToLogical({265, 0}), Vector2(1, 959));
+    EXPECT_EQ(window.ToLogical({534, 479}), Vector2(539, 1));
+}
+
+}  // namespace
+}  // namespace halvane::engine
