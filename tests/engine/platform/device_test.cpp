@@ -34,8 +34,12 @@ TEST(Device, OpensOnlyWebMailAndStoreAddresses) {
 TEST(Device, NamesTheLanguageAndTheCountry) {
     test::EngineHarness harness;
     const std::tuple<Locale, const char*, const char*> cases[] = {
-        {{"de", "at"}, "German", "AT"},  {{"zh", "TW"}, "ChineseTraditional", "TW"}, {{"zh", ""}, "Chinese", ""},
-        {{"nb", "NO"}, "Norwegian", "NO"}, {{"es", "419"}, "Spanish", ""}, {{"xx", "US"}, "Unknown", "US"},
+        {{"de", "at"}, "German", "AT"},
+        {{"zh", "TW"}, "ChineseTraditional", "TW"},
+        {{"zh", ""}, "Chinese", ""},
+        {{"nb", "NO"}, "Norwegian", "NO"},
+        {{"es", "419"}, "Spanish", ""},
+        {{"xx", "US"}, "Unknown", "US"},
         {{}, "English", ""},
     };
     for (const auto& [locale, language, country] : cases) {

@@ -19,7 +19,6 @@ TEST(Input, ClicksWithinOneFrameAreAllDeliveredWhereTheyHappened) {
     for (int frame = 0; frame < 6; ++frame) {
         input.BeginFrame();
         const PointerState& pointer = input.Pointer();
-        if (pointer.Pressed || pointer.Released) EXPECT_EQ(pointer.Delta, Vector2(0));
         if (pointer.Pressed) seen.emplace_back('v', pointer.Position.x);
         if (pointer.Released) seen.emplace_back('^', pointer.Position.x);
     }

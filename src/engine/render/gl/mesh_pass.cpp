@@ -85,7 +85,8 @@ void MeshPass::Sweep() {
 
 Program& MeshPass::UseProgram(const Material& material) {
     const bool perPixel = material.Specular > 0 || material.Rim > 0 || material.Metallic > 0 || material.DoubleSided;
-    const Variant variant{!material.Unlit && !perPixel, !material.Unlit && perPixel, material.BaseMap != nullptr, material.Metallic > 0, _settings.Fog};
+    const Variant variant{!material.Unlit && !perPixel, !material.Unlit && perPixel, material.BaseMap != nullptr,
+                          material.Metallic > 0, _settings.Fog};
     if (!_programs.contains(variant)) {
         std::string defines;
         if (variant.Matte) defines += "#define MATTE\n";

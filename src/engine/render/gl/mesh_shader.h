@@ -1,6 +1,6 @@
 // The shaders of meshes. They work in view space, and straight on sRGB values, which keeps colours as they were
-// chosen and costs no conversions. MATTE, GLOSSY, TEXTURED, METALLIC and FOG leave out what a material does not need, because a
-// software rasteriser pays for both sides of a branch.
+// chosen and costs no conversions. MATTE, GLOSSY, TEXTURED, METALLIC and FOG leave out what a material does not need,
+// because a software rasteriser pays for both sides of a branch.
 #pragma once
 
 namespace halvane::engine::gl {
