@@ -1,6 +1,7 @@
 // The program: reads the command line and runs the app in a window.
 #include <CLI/CLI.hpp>
 
+#include "app/app_info.h"
 #include "engine/platform/main_loop.h"
 #include "main/app_controller.h"
 
@@ -14,11 +15,12 @@ std::string CheckLink(const std::string& argument) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    halvane::engine::ProgramSettings settings{.Title = "Belvex", .Name = "belvex"};
+    halvane::engine::ProgramSettings settings{.Title = std::string(halvane::AppInfo::kProductName), .Name = "belvex"};
 
     CLI::App commandLine("Turn the rod, and pour the rings into the hole.", settings.Name);
     commandLine.failure_message(CLI::FailureMessage::help);
-    commandLine.set_version_flag("--version", settings.Title + " " BELVEX_VERSION, "Print the version and exit");
+    commandLine.set_version_flag("--version", settings.Title + " " + std::string(halvane::AppInfo::Version()),
+                                 "Print the version and exit");
     commandLine.add_option("--assets", settings.AssetFolder, "Read the assets from this folder")
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
         ->type_name("DIR");

@@ -29,6 +29,7 @@ void ReadJson(const engine::JsonReader& json, IServiceConfig& config) {
     json.Read("AdjustSecretInfo3", config.AdjustSecretInfo3);
     json.Read("AdjustSecretInfo4", config.AdjustSecretInfo4);
     json.Read("AdjustLogLevel", config.AdjustLogLevel, kLogLevels);
+    json.ReadOptional("AdjustClickTrackingUrl", config.AdjustClickTrackingUrl);
     json.Read("AdjustSkinUnlocked", config.AdjustSkinUnlocked);
     json.Read("AdjustSkinSelected", config.AdjustSkinSelected);
     json.Read("AdjustAdClicked", config.AdjustAdClicked);

@@ -22,6 +22,7 @@ struct IServiceConfig : SearchableConfigObject {
     std::int64_t AdjustSecretInfo3 = 0;
     std::int64_t AdjustSecretInfo4 = 0;
     AttributionLogLevel AdjustLogLevel{};
+    std::string AdjustClickTrackingUrl;  // without a closing slash; empty sends no clicks
 
     std::string AdjustSkinUnlocked;  // this and the next seven are event tokens
     std::string AdjustSkinSelected;

@@ -122,7 +122,7 @@ public:
     // Runs the call on every tracker in order. One that throws is logged and skipped.
     void Track(const std::function<void(ITracker&)>& call);
 
-    // Requests the address if there is consent, then calls back whatever the outcome. The callback may be empty.
+    // Requests the address, given one and consent, then calls back whatever the outcome. The callback may be empty.
     void TrackAndRun(std::string url, std::function<void()> onComplete);
     static engine::Routine SilentTrackAndRun(std::string url, std::function<void()> onComplete);
     // Empty while no click-tracking address is configured.
