@@ -14,6 +14,8 @@
 #include "app/user_data/app_user_data.h"
 #include "contexts/contexts.h"
 #include "services/haptics/taptic_feedback_system.h"
+#include "services/links/link_inbox.h"
+#include "services/links/link_systems.h"
 #include "services/tracking/tracking_start_systems.h"
 #include "ui/blockers/async_loading.h"
 #include "ui/blockers/game_ui_feature.h"
@@ -64,6 +66,7 @@ void AppSystems::AddServices(Contexts& contexts) {
     AddAsyncLoadingSystem(*this, contexts);
     Add<ServiceSystem<NativeUiService>>("InitNativeUiSystem");
     AddUpdateRemoteConfigSystem(*this, contexts);
+    AddInitFirebaseDynamicLinksSystem(*this, contexts);
 }
 
 void AppSystems::AddStartup(Contexts& contexts) {
@@ -78,6 +81,8 @@ void AppSystems::AddViews(Contexts& contexts) {
     Add<ModalFeature>(contexts, std::vector{ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup});
     Add<GameUiFeature>(contexts);
     Add<AddViewFromResourcesSystem>(contexts);
+    Add<DynamicLinkSystems>(contexts);
+    Add<NotificationSystems>(contexts);
 }
 
 void AppSystems::AddEventsAndCleanup(Contexts& contexts) {

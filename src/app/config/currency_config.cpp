@@ -1,5 +1,7 @@
 #include "app/config/currency_config.h"
 
+#include <limits>
+
 namespace halvane {
 
 void ReadJson(const engine::JsonReader& json, ICurrencyConfig& config) {
@@ -8,7 +10,8 @@ void ReadJson(const engine::JsonReader& json, ICurrencyConfig& config) {
     json.Read("FlyingMoneyDelay", config.FlyingMoneyDelay);
     json.Read("FlyingMoneyParticles", config.FlyingMoneyParticles);
     json.Read("CurrencyFromLevelCompleteMin", config.CurrencyFromLevelCompleteMin);
-    json.Read("CurrencyFromLevelCompleteMax", config.CurrencyFromLevelCompleteMax);
+    json.Read("CurrencyFromLevelCompleteMax", config.CurrencyFromLevelCompleteMax, config.CurrencyFromLevelCompleteMin,
+              std::numeric_limits<int>::max());
     json.Read("CurrencyMultiplier", config.CurrencyMultiplier);
     json.Read("CurrencyMultiplierLevelStart", config.CurrencyMultiplierLevelStart);
     json.Read("CurrencyMultiplierLevelInterval", config.CurrencyMultiplierLevelInterval);

@@ -1,9 +1,17 @@
-// Integer arithmetic for cyclic indices and cadences.
+// Integer arithmetic for counters, cyclic indices and cadences.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace halvane {
+
+// Stops at the ends of the range instead of overflowing.
+constexpr int SaturatingAdd(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
 
 // From 0 to m - 1 for a positive m, also when x is negative. 0 when m is 0.
 constexpr int Mod(int x, int m) {

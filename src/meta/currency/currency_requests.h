@@ -1,0 +1,19 @@
+// Granting soft currency. The balance grows in the next pass, or when the game is torn down.
+#pragma once
+
+#include "contexts/fwd.h"
+#include "engine/math/types.h"
+
+namespace halvane {
+
+// Used as in `CollectCurrency(contexts.game, 25)`. Each returns the request.
+inline namespace GameContextCurrencyExtensions {
+
+GameEntity& CollectCurrency(GameContext& game, int amount);
+
+// With coins that fly to the balance from a point on the screen (in logical pixels) or in the world.
+GameEntity& CollectCurrencyAt(GameContext& game, Vector2 screenPosition, int amount);
+GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amount);
+
+}  // namespace GameContextCurrencyExtensions
+}  // namespace halvane

@@ -1,0 +1,43 @@
+#include "services/links/link_inbox.h"
+
+#include "contexts/contexts.h"
+#include "engine/engine.h"
+#include "util/logging/logger.h"
+#include "util/main_thread_dispatcher.h"
+#include "util/uri.h"
+
+namespace halvane {
+namespace {
+
+constexpr Logger kLogger("DynamicLinks");
+
+}  // namespace
+
+LinkInbox::LinkInbox(AppContext& app) : _app(&app), _dispatcher(app.mainThreadDispatcher().Value) {}
+
+void LinkInbox::OnDynamicLink(const std::string& url) const {
+    _dispatcher->Queue([app = _app, url] {
+        if (const auto link = Uri::Parse(url)) {
+            app->ReplaceDynamicLink(std::make_shared<const Uri>(*link));
+        } else {
+            kLogger.Warn("Ignoring the malformed link \"{}\"", PercentEncode(url));
+        }
+    });
+}
+
+void LinkInbox::OnToken(const std::string& token) const {
+    _dispatcher->Queue([app = _app, token] { app->ReplaceFirebaseMessagingToken(token); });
+}
+
+void LinkInbox::OnMessage(const std::map<std::string, std::string>& data) const {
+    _dispatcher->Queue([app = _app, data] { app->ReplaceFirebaseMessagingMessage(data); });
+}
+
+void AddInitFirebaseDynamicLinksSystem(ecs::Feature& feature, Contexts& contexts) {
+    feature.AddReactive("InitFirebaseDynamicLinksSystem", contexts.app, AppMatcher::GameReady().Added(), [&contexts] {
+        const LinkInbox inbox(contexts.app);
+        for (const std::string& url : engine::Engine::Instance().Settings().Links) inbox.OnDynamicLink(url);
+    });
+}
+
+}  // namespace halvane
