@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/clock.h"
 #include "support/app_test.h"
+#include "support/tracked_events.h"
 
 namespace halvane::test {
 namespace {
@@ -29,6 +32,16 @@ TEST_F(SessionTest, TheFirstSessionEndsWithTheFirstPause) {
     EXPECT_EQ(App().lastSessionStart().Value, firstStart);
     EXPECT_EQ(App().totalSessionLengthFirstSession().Value, firstLength);
     EXPECT_NEAR(App().totalSessionLength().Value, firstLength + 2, 0.05);
+}
+
+TEST_F(SessionTest, TheEndIsReportedAtThePauseInWholeSeconds) {
+    Start();
+    ShiftCalendar(App().sessionStart().Value + FromSeconds(59.9) - engine::Clock::Instance().UtcNow());
+
+    Pause();
+
+    EXPECT_THAT(TrackedEvents(Log(), "TrackSession"),
+                testing::ElementsAre("TrackSessionStart", "TrackSessionEnd - duration: 59"));
 }
 
 TEST_F(SessionTest, AnAdNeitherEndsNorStartsASession) {

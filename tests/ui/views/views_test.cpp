@@ -1,8 +1,10 @@
-#include "engine/scene/scene.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "support/app_test.h"
+#include "ui/effects/camera_view.h"
 #include "ui/effects/effect_view.h"
 #include "ui/effects/effects.h"
+#include "ui/theme/theme_config.h"
 #include "ui/views/view_factories.h"
 
 namespace halvane::test {
@@ -94,6 +96,17 @@ TEST_F(ViewsTest, AnEffectWhoseNodeIsDestroyedTakesItsEntityAlong) {
     Step();
 
     EXPECT_FALSE(effect);
+}
+
+TEST_F(ViewsTest, ALinkedCameraFollowsTheTheme) {
+    const Ref<IView> view = ViewOf(CreateCanvasView(Game(), "App Camera", nullptr));
+    const auto night = std::make_shared<IThemeConfig>(Config().theme());
+    night->CameraBackgroundColor = Color::Hex(0x101020);
+
+    Config().ReplaceThemeConfig(night);
+    Step();
+
+    EXPECT_EQ(dynamic_cast<CameraView&>(*view).Camera->BackgroundColor, Color::Hex(0x101020));
 }
 
 }  // namespace
