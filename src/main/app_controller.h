@@ -7,6 +7,7 @@
 #include "app/games/game_registry.h"
 #include "contexts/fwd.h"
 #include "engine/application.h"
+#include "meta/skins/skin_service.h"
 #include "util/assets/assets.h"
 
 namespace halvane {
@@ -28,6 +29,7 @@ public:
 private:
     // In order of dependence: the systems, and the games that they own, go first.
     Assets _assets;
+    SkinService _skinService;
     std::unique_ptr<Contexts> _contexts;
     std::unique_ptr<AppSystems> _appSystems;
 };
