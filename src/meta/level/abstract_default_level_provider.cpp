@@ -62,11 +62,15 @@ void AbstractDefaultLevelProvider::PlayLevelCompleteParticles() {
 }
 
 void AbstractDefaultLevelProvider::OpenDefaultCompletePopup(std::string popup) {
+    OpenCompletePopupAfter(_contexts.game.levelCompletePopupDelay().Value, [popup] { return popup; });
+}
+
+void AbstractDefaultLevelProvider::OpenCompletePopupAfter(float seconds, std::function<std::string()> choosePopup) {
     CloseFailPopup();
-    _levelEndTween = engine::DelayedCall(*this, _contexts.game.levelCompletePopupDelay().Value, [this, popup] {
+    _levelEndTween = engine::DelayedCall(*this, seconds, [this, choosePopup] {
         _contexts.app.CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success);
         CreateGameAudio(_contexts.audio, _contexts.config.level().LevelCompleteSfx);
-        CreateGamePopup(_contexts.game, popup, true);
+        CreateGamePopup(_contexts.game, choosePopup(), true);
     });
 }
 

@@ -2,6 +2,7 @@
 // the effects and opens the popup "<game> LevelCompletePopup" or "<game> LevelFailPopup".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "contexts/contexts.h"
@@ -28,6 +29,9 @@ protected:
     virtual void PlayLevelCompleteParticles();
     virtual void OpenDefaultCompletePopup(std::string popup);
     virtual void OpenDefaultFailPopup(std::string popup);
+
+    // The popup is chosen when the time is up.
+    void OpenCompletePopupAfter(float seconds, std::function<std::string()> choosePopup);
 
     Contexts& _contexts;
 
