@@ -1,5 +1,6 @@
 // Every widget in every state. With BELVEX_SCREENSHOTS set to a folder, the pictures are kept there.
 #include <cstdlib>
+#include <set>
 
 #include "engine/render/sprite.h"
 #include "support/ui_checks.h"
@@ -12,24 +13,24 @@ using enum UiButtonStyle;
 
 void BuildButtonPage(Builder& ui, ModalUiScreen&) {
     const std::pair<UiButtonStyle, std::string_view> styles[] = {
-        {Accent1, "MainMenu.PlayButton"}, {Reward, "GameMenu.Skip"}, {Accent2, "ConsentAlert.Popup1.Allow"},
+        {Accent1, "MainMenu.PlayButton"},     {Reward, "GameMenu.Skip"},   {Accent2, "ConsentAlert.Popup1.Allow"},
         {Button, "Reachability.RetryButton"}, {Light, "GameMenu.Restart"}, {Decline, "AppRating.DeclineButton"},
         {Subtle, "AppRating.LaterButton"}};
     ui.Screen({}, [&] {
         for (const auto& [style, key] : styles) {
             ui.Row([&] {
-                ui.Button("Up", key, style);
-                ui.Button("Down", key, style);
-                ui.Button("Disabled", key, style);
-            }).Gap(metrics::kSmallGap);
+                  ui.Button("Up", key, style);
+                  ui.Button("Down", key, style);
+                  ui.Button("Disabled", key, style);
+              }).Gap(metrics::kSmallGap);
         }
         ui.Row([&] {
-            for (const char* state : {"Up", "Down", "Disabled"}) ui.BottomButton(state, "BottomUi.Hint", "IconHint");
-        }).Gap(metrics::kSmallGap);
+              for (const char* state : {"Up", "Down", "Disabled"}) ui.BottomButton(state, "BottomUi.Hint", "IconHint");
+          }).Gap(metrics::kSmallGap);
         ui.Row([&] {
-            for (const char* state : {"Up", "Down", "Disabled"}) ui.RoundButton(state, "IconSettings");
-            for (const char* state : {"Up", "Down", "Disabled"}) ui.IconButton(state, "IconInfo");
-        }).Gap(metrics::kSmallGap);
+              for (const char* state : {"Up", "Down", "Disabled"}) ui.RoundButton(state, "IconSettings");
+              for (const char* state : {"Up", "Down", "Disabled"}) ui.IconButton(state, "IconInfo");
+          }).Gap(metrics::kSmallGap);
     });
     ui.Find<UiLabel>("Title")->SetText("Buttons");
 }
@@ -41,35 +42,35 @@ void BuildControlPage(Builder& ui, ModalUiScreen&) {
         ui.ListButton("RateButton", "Settings.RateButton", "IconStar");
         ui.Row([&] {
             ui.Chip([&] {
-                ui.Image("Coin");
-                ui.Text("1250").GrowWidth();
-            }).Width(280);
+                  ui.Image("Coin");
+                  ui.Text("1250").GrowWidth();
+              }).Width(280);
             ui.Notification(ui.RoundButton("SkinButton", "IconSkins"))->Play();
             ui.Switch("Disabled");
             ui.Switch("Disabled")->SetIsToggled(false, false);
         });
         ui.Card([&] {
-            ui.Field("Empty", "Gdpr.Data.EmailLabel.Placeholder");
-            ui.Field("Filled", "Gdpr.Data.EmailLabel.Placeholder")->SetText("ada@example.org");
-            ui.Divider();
-            ui.Scroll([&] {
-                ui.LinkLabel()->SetText("Small print, with <link=\"https://example.org\">a link</link> in it.");
-                for (const char* key : {"Gdpr.Text", "Gdpr.Details.Text", "Gdpr.Details.Text2"}) ui.Copy(key);
-            });
-        }).GrowHeight();
+              ui.Field("Empty", "Gdpr.Data.EmailLabel.Placeholder");
+              ui.Field("Filled", "Gdpr.Data.EmailLabel.Placeholder")->SetText("ada@example.org");
+              ui.Divider();
+              ui.Scroll([&] {
+                  ui.LinkLabel()->SetText("Small print, with <link=\"https://example.org\">a link</link> in it.");
+                  for (const char* key : {"Gdpr.Text", "Gdpr.Details.Text", "Gdpr.Details.Text2"}) ui.Copy(key);
+              });
+          }).GrowHeight();
     });
 }
 
 void BuildArtPage(Builder& ui, ModalUiScreen&) {
     ui.Screen({.CanGoBack = false}, [&] {
         ui.Grid(9, {96, 96}, [&] {
-            const auto folder = engine::Resources::Instance().Find("sprites/Card.svg")->parent_path();
-            std::set<std::string> names;
-            for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().stem());
-            for (const std::string& name : names) {
-                ui.Image(name).Tint(name.starts_with("Icon") ? palette::kInk : kWhite);
-            }
-        }).Gap(12);
+              const auto folder = engine::Resources::Instance().Find("sprites/Card.svg")->parent_path();
+              std::set<std::string> names;
+              for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().stem());
+              for (const std::string& name : names) {
+                  ui.Image(name).Tint(name.starts_with("Icon") ? palette::kInk : kWhite);
+              }
+          }).Gap(12);
     });
     ui.Find<UiLabel>("Title")->SetText("Sprites");
 }
@@ -91,13 +92,13 @@ void BuildQuestion(Builder& ui, ModalUiPopup&) {
 void BuildReward(Builder& ui, ModalUiPopup&) {
     ui.Popup({.Closable = false}, [&] {
         ui.Box("Hero", [&] {
-            ui.Image("Rays").Size(520).Tint(palette::kGold.WithAlpha(0.6f));
-            ui.Image("EmojiStarry");
-        }).Height(320);
+              ui.Image("Rays").Size(440).Tint(palette::kGold.WithAlpha(0.6f));
+              ui.Image("EmojiStarry");
+          }).Height(320);
         ui.Title("LevelComplete.Perfect");
         ui.Row([&] {
-            for (const char* star : {"StarOn", "StarOn", "StarOff"}) ui.Image(star);
-        }).Gap(0);
+              for (const char* star : {"StarOn", "StarOn", "StarOff"}) ui.Image(star);
+          }).Gap(0);
         const auto bonus = ui.Button("BonusButton", "Chests.OpenWithAdLabel", Reward, "IconVideo");
         bonus->Animations.push_back(ui.Glint(*bonus));
         ui.Button("ContinueButton", "LevelComplete.Continue", Accent1);
@@ -130,8 +131,10 @@ protected:
         Screenshot(std::filesystem::path(folder) / (name + "-" + language + ".png"));
     }
 
-    const ViewTemplate _pages[5] = {{"GalleryButtons", BuildButtonPage}, {"GalleryControls", BuildControlPage},
-                                    {"GalleryArt", BuildArtPage}, {"GalleryQuestion", BuildQuestion},
+    const ViewTemplate _pages[5] = {{"GalleryButtons", BuildButtonPage},
+                                    {"GalleryControls", BuildControlPage},
+                                    {"GalleryArt", BuildArtPage},
+                                    {"GalleryQuestion", BuildQuestion},
                                     {"GalleryReward", BuildReward}};
 };
 

@@ -1,6 +1,7 @@
 // The running framework, with a place to build widgets and a record of the sounds that they ask for.
 #pragma once
 
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "support/app_test.h"
 #include "ui/builder/builder.h"

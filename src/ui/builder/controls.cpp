@@ -38,7 +38,7 @@ Part<UiButton> Builder::Button(std::string name, UiButtonStyle style, const Cont
         widget.Style = style;
         widget.Image = Panel(kWhite, "Button");
         const float lip = style == UiButtonStyle::Subtle ? 0 : kLip;
-        Row(content).Gap(kSmallGap).Padding({kGap, kGap, 8, 8 + lip});
+        widget.Content = &Row(content).Gap(kSmallGap).Padding({kGap, kGap, 8, 8 + lip}).Group();
     });
     SizeAsBar(button);
     return button;

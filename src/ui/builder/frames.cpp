@@ -44,10 +44,11 @@ Part<engine::ColumnLayout> Builder::Screen(const ScreenFrame& frame, const Conte
     engine::ColumnLayout* body = nullptr;
     const auto page = Column([&] {
         Box("Header", header).Height(kTouchSize);
+        Space(kGap);
         body = Column(content).Named("Body").Align(align::kTop).GrowHeight();
         BannerSpace();
     });
-    page.Named("Page").Padding({kMargin, kMargin, kMargin, kSmallGap});
+    page.Named("Page").Gap(0).Padding(Insets::All(kMargin));
     return Part(*body);
 }
 

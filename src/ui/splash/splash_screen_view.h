@@ -6,7 +6,7 @@
 
 namespace halvane {
 
-// It is there before the pipeline starts, so it needs no theme and no texts.
+// It lies above the game's canvas and below the app's.
 class SplashScreenView final : public engine::Behaviour, public IAnyGameReadyListener {
 public:
     void OnAnyGameReady(AppEntity&) override { GetNode().Destroy(); }

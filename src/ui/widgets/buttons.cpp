@@ -7,6 +7,7 @@ namespace halvane {
 namespace {
 
 constexpr float kHeldScale = 0.96f;
+constexpr float kDisabledContentAlpha = 0.6f;
 constexpr float kReleaseDuration = 0.18f;
 
 }  // namespace
@@ -66,6 +67,7 @@ void UiButton::ShowLook(Look look) {
     Image->SetColor(ColorOf(style, look));
     if (Label) Label->Style = style.LabelStyle;
     if (Icon) Icon->SetColor(Theme().StyleOf(style.LabelStyle).Color);
+    if (Content) Content->SetAlpha(look == Look::Disabled ? kDisabledContentAlpha : 1);
 }
 
 void UiBottomUiButton::ShowLook(Look look) {

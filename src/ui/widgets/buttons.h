@@ -61,7 +61,8 @@ class UiButton final : public UiButtonBase {
 public:
     UiLabel* Label = nullptr;  // optional
     UiImage* Image = nullptr;
-    UiImage* Icon = nullptr;  // optional; takes the colour of the style's label
+    UiImage* Icon = nullptr;                 // optional; takes the colour of the style's label
+    engine::CanvasGroup* Content = nullptr;  // optional; what is on its face, faded while it is disabled
     UiButtonStyle Style = UiButtonStyle::Button;
 
     const std::string& Text() const { return Label->Text(); }

@@ -10,15 +10,14 @@ TEST_F(SplashTest, CoversTheStartButNotTheAppsPopupsUntilTheGameIsReady) {
 
     PatchConfig("App Config", "ScreenRecorderAppId", "org.example.recorder");
     Launch();
-    AppEntity& slowService = App().CreateEntity();
-    slowService.AddPendingInitialization(this);
+    App().areAllScenesPreloaded(false);
     Open<ModalUiPopup>(CreateAppPopup(Game(), "RecordingPopup"));
     EXPECT_TRUE(IsShown("SplashScreen"));
     Tap("StoreButton");
     ASSERT_EQ(Platform().OpenedUrls.size(), 1u);
     EXPECT_TRUE(Platform().OpenedUrls[0].ends_with("details?id=org.example.recorder"));
 
-    slowService.Destroy();
+    App().areAllScenesPreloaded(true);
     AdvanceUntilReady();
     EXPECT_FALSE(IsShown("SplashScreen"));
 }
