@@ -24,23 +24,25 @@ public:
     std::span<const TriggerEntry> Overlaps() const { return _overlaps; }
 
 private:
-    // A ball in the scenery's space that is known to be empty. A sphere that stays inside it needs no search.
-    struct Clearance {
+    // What the last search around one sphere found, in the scenery's space.
+    struct Probe {
         Vector3 Center{};
-        float Radius = 0;
+        float Clearance = -1;  // no surface is nearer to the centre
+        std::optional<Vector3> Normal;
     };
 
     void FindWithBody(int index, int otherIndex);
     void FindWithScenery(int index, int sceneryIndex, const SceneryState& scenery);
-    void Offer(Contact contact, const Collider& own, const Collider& other);
-    void RecallImpulses();
+    void Add(Contact contact, const Collider& own, const Collider& other);
+    float FormerImpulse(std::uint64_t key);
 
     std::span<const BodyState> _bodies;
     float _duration = 0;
     std::vector<Contact> _contacts;  // in the order of their keys
     std::vector<Contact> _formerContacts;
+    std::size_t _nextFormer = 0;
     std::vector<TriggerEntry> _overlaps;
-    std::vector<std::vector<Clearance>> _clearances;  // for each body, by scenery and then by sphere
+    std::vector<std::vector<Probe>> _probes;  // for each body, by scenery and then by sphere
 };
 
 }  // namespace halvane::engine

@@ -24,6 +24,11 @@ void AddSphere(BodyState& body, SphereCollider& collider) {
     }
     body.Box = {(min + max) * 0.5f, max - min};
     body.Reach = std::max(body.Reach, glm::length(center) + collider.Radius());
+
+    const int lane = static_cast<int>(body.Spheres.size()) % kLanes;
+    if (lane == 0) body.SpheresInLanes.emplace_back();
+    body.SpheresInLanes.back().Center.Set(lane, center);
+    body.SpheresInLanes.back().Radius[lane] = collider.Radius();
     body.Spheres.push_back({center, collider.Radius(), &collider});
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/lanes.h"
 #include "engine/physics/rigid_body.h"
 
 namespace halvane::engine {
@@ -14,9 +15,16 @@ struct BodySphere {
     SphereCollider* Source = nullptr;
 };
 
+// Four of a body's spheres, for testing them at once. Lanes without a sphere are far away.
+struct SphereLanes {
+    VectorLanes Center = Spread(Vector3(1e15f));
+    Lanes Radius{};
+};
+
 struct BodyState {
     RigidBody* Source = nullptr;
     std::vector<BodySphere> Spheres;
+    std::vector<SphereLanes> SpheresInLanes;
     Bounds Box;       // around the spheres, in the body's space
     float Reach = 0;  // of the spheres, from the body's origin
     int Layer = 0;
@@ -24,10 +32,6 @@ struct BodyState {
     Pose World;
     Vector3 Velocity{};  // of the centre of mass
     Vector3 AngularVelocity{};
-
-    Vector3 VelocityAt(Vector3 point) const {
-        return Velocity + glm::cross(AngularVelocity, point - World * Source->CenterOfMass);
-    }
 };
 
 struct SceneryState {

@@ -1,129 +1,150 @@
 #include "engine/physics/triangle_tree.h"
 
-#include <array>
-#include <span>
-
 #include "engine/math/math.h"
 #include "engine/render/mesh.h"
 
 namespace halvane::engine {
 namespace {
 
-constexpr int kLeafSize = 4;
+using Triangle = std::array<Vector3, 3>;
 
-float SquaredLength(Vector3 vector) {
-    return glm::dot(vector, vector);
+// Where the box of a missing child is.
+constexpr Vector3 kNowhere{1e15f};
+
+Vector3 NormalOf(const Triangle& corners) {
+    return Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+}
+
+Bounds BoundsOf(std::span<const Triangle> triangles) {
+    if (triangles.empty()) return {kNowhere, Vector3(0)};
+    Vector3 min = triangles[0][0], max = min;
+    for (const Triangle& triangle : triangles) {
+        for (const Vector3 corner : triangle) min = glm::min(min, corner), max = glm::max(max, corner);
+    }
+    return {(min + max) * 0.5f, max - min};
+}
+
+// Sorts the first `count` triangles to one end of the longest axis, and returns those and the rest.
+std::array<std::span<Triangle>, 2> Split(std::span<Triangle> triangles, std::size_t count) {
+    if (count >= triangles.size()) return {triangles, {}};
+    const Vector3 size = BoundsOf(triangles).Size;
+    const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
+    std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(count), {},
+                             [axis](const Triangle& corners) { return (corners[0] + corners[1] + corners[2])[axis]; });
+    return {triangles.first(count), triangles.subspan(count)};
 }
 
 }  // namespace
 
+struct TriangleTree::Search {
+    VectorLanes Point;
+    float SquaredDistance = 0;  // to the nearest so far
+    Vector3 Offset{};
+    std::optional<Vector3> FaceNormal;
+};
+
 TriangleTree::TriangleTree(const Mesh& mesh) {
-    _triangles.reserve(mesh.Triangles.size() / 3);
+    std::vector<Triangle> triangles;
     for (std::size_t i = 0; i + 2 < mesh.Triangles.size(); i += 3) {
         const auto corner = [&](std::size_t index) { return mesh.Vertices.at(mesh.Triangles[i + index]); };
-        const Vector3 normal = Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
-        if (normal != Vector3(0)) _triangles.push_back({corner(0), corner(1), corner(2), normal});
+        const Triangle triangle{corner(0), corner(1), corner(2)};
+        if (NormalOf(triangle) != Vector3(0)) triangles.push_back(triangle);
     }
-    if (_triangles.empty()) return;
+    if (triangles.empty()) return;
+    _bounds = BoundsOf(triangles);
+    _leaves.reserve(triangles.size() / kLanes + 1);
+    AddBranch(triangles);
+}
+
+int TriangleTree::AddLeaf(std::span<const Triangle> triangles) {
+    Leaf& leaf = _leaves.emplace_back();
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const Triangle& corners = triangles[lane % triangles.size()];
+        const Vector3 normal = NormalOf(corners);
+        leaf.Normal.Set(lane, normal);
+        for (int side = 0; side < 3; ++side) {
+            const Vector3 run = corners[(side + 1) % 3] - corners[side];
+            Leaf::Edge& edge = leaf.Edges[side];
+            edge.Start.Set(lane, corners[side]);
+            edge.Run.Set(lane, run);
+            edge.Inward.Set(lane, glm::cross(normal, run));
+            edge.InverseSquaredLength[lane] = 1 / glm::dot(run, run);
+        }
+    }
+    return static_cast<int>(_leaves.size()) - 1;
+}
+
+int TriangleTree::AddBranch(std::span<Triangle> triangles) {
+    const int index = static_cast<int>(_branches.size());
     _branches.emplace_back();
-    Split(0, 0, static_cast<int>(_triangles.size()));
-}
+    // Every child but the last is full.
+    std::size_t perChild = kLanes;
+    while (perChild * kLanes < triangles.size()) perChild *= kLanes;
 
-void TriangleTree::Split(int branch, int first, int count) {
-    const std::span triangles = std::span(_triangles).subspan(first, count);
-    Vector3 min = triangles[0].A, max = min;
-    for (const Triangle& triangle : triangles) {
-        min = glm::min(glm::min(min, triangle.A), glm::min(triangle.B, triangle.C));
-        max = glm::max(glm::max(max, triangle.A), glm::max(triangle.B, triangle.C));
+    int lane = 0;
+    for (const std::span half : Split(triangles, 2 * perChild)) {
+        for (const std::span quarter : Split(half, perChild)) {
+            const Bounds box = BoundsOf(quarter);
+            const int child = quarter.empty() ? 0 : quarter.size() <= kLanes ? ~AddLeaf(quarter) : AddBranch(quarter);
+            _branches[index].Min.Set(lane, box.Min());
+            _branches[index].Max.Set(lane, box.Max());
+            _branches[index].Children[lane++] = child;
+        }
     }
-    if (count <= kLeafSize) {
-        _branches[branch] = {min, max, first, count};
-        return;
-    }
-
-    const Vector3 size = max - min;
-    const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
-    const int half = count / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + half, {}, [axis](const Triangle& triangle) {
-        return triangle.A[axis] + triangle.B[axis] + triangle.C[axis];
-    });
-    const int children = static_cast<int>(_branches.size());
-    _branches[branch] = {min, max, children, 0};
-    _branches.resize(children + 2);
-    Split(children, first, half);
-    Split(children + 1, first + half, count - half);
-}
-
-Bounds TriangleTree::GetBounds() const {
-    if (_branches.empty()) return {};
-    return {(_branches[0].Min + _branches[0].Max) * 0.5f, _branches[0].Max - _branches[0].Min};
+    return index;
 }
 
 std::optional<SurfaceDistance> TriangleTree::DistanceTo(Vector3 point, float limit) const {
-    if (_branches.empty()) return std::nullopt;
-
-    float best = limit * limit;
-    const Triangle* nearest = nullptr;
-    Vector3 away{};
-
-    struct Visit {
-        int Index;
-        float SquaredDistance;
-    };
-    const auto visitOf = [&](int index) { return Visit{index, _branches[index].SquaredDistanceTo(point)}; };
-    std::array<Visit, 64> pending;  // at most one for each level of a balanced tree
-    int pendingCount = 0;
-    pending[pendingCount++] = visitOf(0);
-    while (pendingCount > 0) {
-        const Visit visit = pending[--pendingCount];
-        if (visit.SquaredDistance >= best) continue;
-        const Branch& branch = _branches[visit.Index];
-        if (branch.Count == 0) {
-            const Visit left = visitOf(branch.First), right = visitOf(branch.First + 1);
-            const bool leftFirst = left.SquaredDistance < right.SquaredDistance;
-            pending[pendingCount++] = leftFirst ? right : left;
-            pending[pendingCount++] = leftFirst ? left : right;
-            continue;
-        }
-        for (const Triangle& triangle : std::span(_triangles).subspan(branch.First, branch.Count)) {
-            const float height = glm::dot(point - triangle.A, triangle.Normal);
-            if (height * height >= best) continue;
-            const Vector3 offset = point - triangle.NearestPoint(point);
-            if (SquaredLength(offset) >= best) continue;
-            best = SquaredLength(offset);
-            nearest = &triangle;
-            away = offset;
-        }
-    }
-    if (!nearest) return std::nullopt;
+    Search search{.Point = Spread(point), .SquaredDistance = limit * limit};
+    if (!_branches.empty()) Visit(_branches[0], search);
+    if (!search.FaceNormal) return std::nullopt;
 
     // Only a point squarely behind a face is inside: beside a sharp edge an outside point can be behind its plane too.
-    const float distance = std::sqrt(best);
-    const bool inside = distance < 1e-5f || glm::dot(away, nearest->Normal) < -0.9f * distance;
-    return inside ? SurfaceDistance{-distance, nearest->Normal} : SurfaceDistance{distance, away / distance};
+    const float distance = std::sqrt(search.SquaredDistance);
+    const bool inside = distance < 1e-5f || glm::dot(search.Offset, *search.FaceNormal) < -0.9f * distance;
+    if (inside) return SurfaceDistance{-distance, *search.FaceNormal};
+    return SurfaceDistance{distance, search.Offset / distance};
 }
 
-float TriangleTree::Branch::SquaredDistanceTo(Vector3 point) const {
-    return SquaredLength(point - glm::clamp(point, Min, Max));
+void TriangleTree::Visit(const Branch& branch, Search& search) const {
+    const VectorLanes& point = search.Point;
+    const VectorLanes offset = point - VectorLanes{Clamp(point.X, branch.Min.X, branch.Max.X),
+                                                   Clamp(point.Y, branch.Min.Y, branch.Max.Y),
+                                                   Clamp(point.Z, branch.Min.Z, branch.Max.Z)};
+    Lanes distances = Dot(offset, offset);
+    // The nearest box first, so that what is found there rules out the others.
+    for (int lane = LeastLane(distances); distances[lane] < search.SquaredDistance; lane = LeastLane(distances)) {
+        distances = LaneMask{0, 1, 2, 3} == lane ? Spread(search.SquaredDistance) : distances;
+        const int child = branch.Children[lane];
+        if (child < 0) {
+            Visit(_leaves[~child], search);
+        } else {
+            Visit(_branches[child], search);
+        }
+    }
 }
 
-// Tries the regions of the corners and edges in turn; what is left lies over the face.
-Vector3 TriangleTree::Triangle::NearestPoint(Vector3 point) const {
-    const Vector3 ab = B - A, ac = C - A;
-    const float abA = glm::dot(ab, point - A), acA = glm::dot(ac, point - A);
-    if (abA <= 0 && acA <= 0) return A;
-    const float abB = glm::dot(ab, point - B), acB = glm::dot(ac, point - B);
-    if (abB >= 0 && acB <= abB) return B;
-    const float weightC = abA * acB - abB * acA;
-    if (weightC <= 0 && abA >= 0 && abB <= 0) return A + ab * (abA / (abA - abB));
-    const float abC = glm::dot(ab, point - C), acC = glm::dot(ac, point - C);
-    if (acC >= 0 && abC <= acC) return C;
-    const float weightB = abC * acA - abA * acC;
-    if (weightB <= 0 && acA >= 0 && acC <= 0) return A + ac * (acA / (acA - acC));
-    const float weightA = abB * acC - abC * acB;
-    const float pastB = acB - abB, pastC = abC - acC;
-    if (weightA <= 0 && pastB >= 0 && pastC >= 0) return B + (C - B) * (pastB / (pastB + pastC));
-    return point - Normal * glm::dot(point - A, Normal);
+void TriangleTree::Visit(const Leaf& leaf, Search& search) const {
+    const VectorLanes offsets = leaf.OffsetTo(search.Point);
+    const Lanes distances = Dot(offsets, offsets);
+    if (!Any(distances < search.SquaredDistance)) return;
+    const int lane = LeastLane(distances);
+    search.SquaredDistance = distances[lane];
+    search.Offset = offsets.Get(lane);
+    search.FaceNormal = leaf.Normal.Get(lane);
+}
+
+inline VectorLanes TriangleTree::Leaf::OffsetTo(const VectorLanes& point) const {
+    LaneMask overFace = ~LaneMask{};
+    VectorLanes nearest = Spread(kNowhere);
+    for (const Edge& edge : Edges) {
+        const VectorLanes fromStart = point - edge.Start;
+        const Lanes along = Clamp(Dot(fromStart, edge.Run) * edge.InverseSquaredLength, Spread(0), Spread(1));
+        const VectorLanes offset = fromStart - edge.Run * along;
+        nearest = Select(Dot(offset, offset) < Dot(nearest, nearest), offset, nearest);
+        overFace &= Dot(fromStart, edge.Inward) >= 0;
+    }
+    return Select(overFace, Normal * Dot(point - Edges[0].Start, Normal), nearest);
 }
 
 }  // namespace halvane::engine

@@ -1,9 +1,12 @@
-// A tree of boxes over a mesh, which finds the surface nearest to a point.
+// A tree of boxes over a mesh, which finds the surface nearest to a point. It tests four boxes or triangles at a time.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/lanes.h"
 
 namespace halvane::engine {
 
@@ -12,29 +15,41 @@ public:
     TriangleTree() = default;
     explicit TriangleTree(const Mesh& mesh);
 
-    Bounds GetBounds() const;
+    Bounds GetBounds() const { return _bounds; }
     std::optional<SurfaceDistance> DistanceTo(Vector3 point, float limit) const;
 
 private:
-    struct Triangle {
-        Vector3 A, B, C;
-        Vector3 Normal;
+    using Triangle = std::array<Vector3, 3>;
 
-        Vector3 NearestPoint(Vector3 point) const;
+    struct Leaf {
+        struct Edge {
+            VectorLanes Start, Run;
+            VectorLanes Inward;  // within the face
+            Lanes InverseSquaredLength;
+        };
+
+        std::array<Edge, 3> Edges;
+        VectorLanes Normal;
+
+        // From the nearest point of each triangle.
+        VectorLanes OffsetTo(const VectorLanes& point) const;
     };
 
     struct Branch {
-        Vector3 Min{}, Max{};
-        int First = 0;  // triangle of a leaf, or else the first of two adjacent branches
-        int Count = 0;  // of triangles; 0 unless it is a leaf
-
-        float SquaredDistanceTo(Vector3 point) const;
+        VectorLanes Min, Max;
+        std::array<int, kLanes> Children;  // a branch's index, or the complement of a leaf's
     };
 
-    void Split(int branch, int first, int count);
+    struct Search;
 
-    std::vector<Triangle> _triangles;
-    std::vector<Branch> _branches;
+    int AddLeaf(std::span<const Triangle> triangles);
+    int AddBranch(std::span<Triangle> triangles);
+    void Visit(const Leaf& leaf, Search& search) const;
+    void Visit(const Branch& branch, Search& search) const;
+
+    Bounds _bounds;
+    std::vector<Leaf> _leaves;
+    std::vector<Branch> _branches;  // the root first
 };
 
 }  // namespace halvane::engine
