@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "support/engine_harness.h"
 #include "support/rod_rig.h"
 
@@ -34,6 +35,16 @@ void PhysicsStepWith20Rings(benchmark::State& state) {
     state.counters["p99_us"] = times[times.size() * 99 / 100];
 }
 BENCHMARK(PhysicsStepWith20Rings)->Arg(0)->Arg(90)->Arg(720)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// With its first step, in which the meshes are made ready for collisions.
+void PhysicsSetUpWith20Rings(benchmark::State& state) {
+    test::EngineHarness harness;
+    for (auto _ : state) {
+        test::RodRig(test::BentRod(20)).Step(0);
+        engine::Scene::Instance().Clear();
+    }
+}
+BENCHMARK(PhysicsSetUpWith20Rings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace halvane

@@ -1,5 +1,6 @@
 #include "engine/physics/contact_finder.h"
 
+#include "engine/physics/approach.h"
 #include "engine/physics/physics.h"
 
 namespace halvane::engine {
@@ -11,47 +12,21 @@ constexpr float kTouchingGap = 0.01f;
 constexpr float kSearchAhead = 0.2f;
 // Within this distance of a probe the surface is taken to be flat.
 constexpr float kFlatWithin = 0.015f;
+// Bodies that lie face to face touch in dozens of places, of which a few bear all the load. Besides those that bore
+// some the last time, only this many are solved, which is both faster and steadier.
+constexpr std::size_t kNewTouchesPerPair = 2;
 
 std::uint64_t KeyOf(std::uint64_t body, std::uint64_t other, std::uint64_t sphere, std::uint64_t otherSphere) {
     return body << 48 | other << 32 | sphere << 16 | otherSphere;
 }
 
-// A body as it lies and moves in the space of something else, relative to that thing.
-struct Approach {
-    Approach(const BodyState& body, const Pose& space, float duration) {
-        const Pose toSpace = space.Inverse(), pose = toSpace * body.World;
-        Position = pose.Position;
-        Turn = glm::mat3_cast(pose.Rotation);
-        Spin = toSpace.Rotation * body.AngularVelocity * duration;
-        Shift = toSpace.Rotation * body.Velocity * duration - glm::cross(Spin, Place(body.Source->CenterOfMass));
-    }
-
-    void SubtractMotionOf(const BodyState& owner, float duration) {
-        const Quaternion toSpace = glm::conjugate(owner.World.Rotation);
-        const Vector3 spin = toSpace * owner.AngularVelocity * duration;
-        Shift -= toSpace * owner.Velocity * duration - glm::cross(spin, owner.Source->CenterOfMass);
-        Spin -= spin;
-    }
-
-    Vector3 Place(Vector3 local) const { return Position + Turn * local; }
-    Vector3 TravelAt(Vector3 point) const { return Shift + glm::cross(Spin, point); }
-
-    // Whether one box can come to touch another that is in this space. It errs towards yes.
-    bool CanReach(const BodyState& body, const Bounds& box) const {
-        Vector3 reach = box.Size * 0.5f + glm::abs(TravelAt(Position)) + glm::length(Spin) * body.Reach + kTouchingGap;
-        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Turn[axis]) * (body.Box.Size[axis] * 0.5f);
-        return glm::all(glm::lessThanEqual(glm::abs(Place(body.Box.Center) - box.Center), reach));
-    }
-
-    Vector3 Position;
-    glm::mat3 Turn;
-    // Over the coming step, for the point that is now at the origin.
-    Vector3 Spin, Shift;
-};
-
 // A gap that will close within the step is a contact already, so that nothing is fast enough to pass through.
-bool Matters(float gap, Vector3 normal, Vector3 travel) {
-    return gap + std::min(glm::dot(travel, normal), 0.0f) <= kTouchingGap;
+float ComingGap(float gap, Vector3 normal, Vector3 travel) {
+    return gap + std::min(glm::dot(travel, normal), 0.0f);
+}
+
+PhysicsMaterial Combine(const Collider& first, const Collider& second) {
+    return {first.Material.Friction * second.Material.Friction, first.Material.Bounciness * second.Material.Bounciness};
 }
 
 }  // namespace
@@ -88,44 +63,68 @@ void ContactFinder::FindWithBody(int index, int otherIndex) {
     if (glm::distance(body.World.Position, other.World.Position) > reach) return;
     Approach approach(body, other.World, _duration);
     approach.SubtractMotionOf(other, _duration);
-    if (!approach.CanReach(body, other.Box)) return;
+    if (!approach.CanReach(body, other.Box, kTouchingGap)) return;
 
+    _touches.clear();
     for (std::size_t i = 0; i < body.Spheres.size(); ++i) {
         const BodySphere& sphere = body.Spheres[i];
-        const Vector3 center = approach.Place(sphere.Center), travel = approach.TravelAt(center);
-        const Vector3 beyondBox = glm::abs(center - other.Box.Center) - other.Box.Size * 0.5f - glm::abs(travel);
-        if (std::max({beyondBox.x, beyondBox.y, beyondBox.z}) > sphere.Radius + kTouchingGap) continue;
+        const Vector3 center = approach.Place(sphere.Center);
+        FindTouches(i, {center, sphere.Radius}, approach.TravelAt(center), other);
+    }
 
-        const float sphereReach = sphere.Radius + kTouchingGap + glm::length(travel);
-        for (std::size_t group = 0; group < other.SpheresInLanes.size(); ++group) {
-            const VectorLanes offsets = Spread(center) - other.SpheresInLanes[group].Center;
-            const Lanes limits = other.SpheresInLanes[group].Radius + sphereReach;
-            const LaneMask near = Dot(offsets, offsets) <= limits * limits;
-            if (!Any(near)) continue;
+    std::array<float, kNewTouchesPerPair> nearestNew;  // in rising order
+    nearestNew.fill(std::numeric_limits<float>::max());
+    for (Touch& touch : _touches) {
+        touch.Impulse = FormerImpulse(KeyOf(index, otherIndex, touch.Sphere, touch.OtherSphere));
+        if (touch.Impulse > 0) continue;
+        float gap = touch.ComingGap;
+        for (float& kept : nearestNew) {
+            if (gap < kept) std::swap(gap, kept);
+        }
+    }
+    for (const Touch& touch : _touches) {
+        if (touch.Impulse <= 0 && touch.ComingGap > nearestNew.back()) continue;
+        const BodySphere &sphere = body.Spheres[touch.Sphere], &otherSphere = other.Spheres[touch.OtherSphere];
+        _contacts.push_back({.Key = KeyOf(index, otherIndex, touch.Sphere, touch.OtherSphere),
+                             .Body = index,
+                             .Other = otherIndex,
+                             .Point = other.World * (approach.Place(sphere.Center) - touch.Normal * sphere.Radius),
+                             .Normal = other.World.Rotation * touch.Normal,
+                             .Distance = touch.Gap,
+                             .Material = Combine(*sphere.Source, *otherSphere.Source),
+                             .Impulse = touch.Impulse});
+    }
+}
 
-            for (int lane = 0; lane < kLanes; ++lane) {
-                if (!near[lane]) continue;
-                const std::size_t j = group * kLanes + lane;
-                const float length = glm::length(offsets.Get(lane));
-                const Vector3 normal = length > 0 ? offsets.Get(lane) / length : kUp;
-                const float gap = length - sphere.Radius - other.Spheres[j].Radius;
-                if (!Matters(gap, normal, travel)) continue;
-                Add({.Key = KeyOf(index, otherIndex, i, j),
-                     .Body = index,
-                     .Other = otherIndex,
-                     .Point = other.World * (center - normal * sphere.Radius),
-                     .Normal = other.World.Rotation * normal,
-                     .Distance = gap},
-                    *sphere.Source, *other.Spheres[j].Source);
-            }
+void ContactFinder::FindTouches(std::size_t index, const BodySphere& sphere, Vector3 travel, const BodyState& other) {
+    const Vector3 beyondBox = glm::abs(sphere.Center - other.Box.Center) - other.Box.Size * 0.5f - glm::abs(travel);
+    if (std::max({beyondBox.x, beyondBox.y, beyondBox.z}) > sphere.Radius + kTouchingGap) return;
+
+    const float reach = sphere.Radius + kTouchingGap + glm::length(travel);
+    for (std::size_t group = 0; group < other.SpheresInLanes.size(); ++group) {
+        const SphereLanes& others = other.SpheresInLanes[group];
+        const VectorLanes offsets = Spread(sphere.Center) - others.Center;
+        const LaneMask near = Dot(offsets, offsets) <= (others.Radius + reach) * (others.Radius + reach);
+        if (!Any(near)) continue;
+
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (!near[lane]) continue;
+            const float length = glm::length(offsets.Get(lane));
+            const Vector3 normal = length > 0 ? offsets.Get(lane) / length : kUp;
+            const float gap = length - sphere.Radius - others.Radius[lane];
+            const float comingGap = ComingGap(gap, normal, travel);
+            if (comingGap <= kTouchingGap) _touches.push_back({index, group * kLanes + lane, normal, gap, comingGap});
         }
     }
 }
 
 void ContactFinder::FindWithScenery(int index, int sceneryIndex, const SceneryState& scenery) {
     const BodyState& body = _bodies[index];
+    const float speed = glm::length(body.Velocity) + glm::length(body.AngularVelocity) * body.Reach;
+    const Vector3 beyondBox = glm::abs(body.World.Position - scenery.WorldBox.Center) - scenery.WorldBox.Size * 0.5f;
+    if (std::max({beyondBox.x, beyondBox.y, beyondBox.z}) > body.Reach + kTouchingGap + speed * _duration) return;
     const Approach approach(body, scenery.World, _duration);
-    if (!approach.CanReach(body, scenery.Box)) return;
+    if (!approach.CanReach(body, scenery.Box, kTouchingGap)) return;
 
     for (std::size_t i = 0; i < body.Spheres.size(); ++i) {
         const BodySphere& sphere = body.Spheres[i];
@@ -148,21 +147,16 @@ void ContactFinder::FindWithScenery(int index, int sceneryIndex, const ScenerySt
             _overlaps.push_back({body.Source, sphere.Source, scenery.Source});
             return;
         }
-        if (!Matters(gap, normal, travel)) continue;
-        Add({.Key = KeyOf(index, _bodies.size() + sceneryIndex, i, 0),
-             .Body = index,
-             .Point = scenery.World * (center - normal * sphere.Radius),
-             .Normal = scenery.World.Rotation * normal,
-             .Distance = gap},
-            *sphere.Source, *scenery.Source);
+        if (ComingGap(gap, normal, travel) > kTouchingGap) continue;
+        const std::uint64_t key = KeyOf(index, _bodies.size() + sceneryIndex, i, 0);
+        _contacts.push_back({.Key = key,
+                             .Body = index,
+                             .Point = scenery.World * (center - normal * sphere.Radius),
+                             .Normal = scenery.World.Rotation * normal,
+                             .Distance = gap,
+                             .Material = Combine(*sphere.Source, *scenery.Source),
+                             .Impulse = FormerImpulse(key)});
     }
-}
-
-void ContactFinder::Add(Contact contact, const Collider& own, const Collider& other) {
-    contact.Material = {own.Material.Friction * other.Material.Friction,
-                        own.Material.Bounciness * other.Material.Bounciness};
-    contact.Impulse = FormerImpulse(contact.Key);
-    _contacts.push_back(contact);
 }
 
 // Keys are asked for in rising order.

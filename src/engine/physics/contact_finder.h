@@ -31,9 +31,17 @@ private:
         std::optional<Vector3> Normal;
     };
 
+    // Two spheres of two bodies, in the space of the other body.
+    struct Touch {
+        std::size_t Sphere = 0, OtherSphere = 0;
+        Vector3 Normal{};
+        float Gap = 0, ComingGap = 0;
+        float Impulse = 0;
+    };
+
     void FindWithBody(int index, int otherIndex);
     void FindWithScenery(int index, int sceneryIndex, const SceneryState& scenery);
-    void Add(Contact contact, const Collider& own, const Collider& other);
+    void FindTouches(std::size_t index, const BodySphere& sphere, Vector3 travel, const BodyState& other);
     float FormerImpulse(std::uint64_t key);
 
     std::span<const BodyState> _bodies;
@@ -41,6 +49,7 @@ private:
     std::vector<Contact> _contacts;  // in the order of their keys
     std::vector<Contact> _formerContacts;
     std::size_t _nextFormer = 0;
+    std::vector<Touch> _touches;  // of the pair at hand
     std::vector<TriggerEntry> _overlaps;
     std::vector<std::vector<Probe>> _probes;  // for each body, by scenery and then by sphere
 };

@@ -67,7 +67,9 @@ btManifoldPoint ToBullet(const Contact& contact) {
 struct Dynamics::Solver {
     Solver() {
         Settings.m_numIterations = 10;
-        Settings.m_warmstartingFactor = 0.95f;
+        // Shallow overlaps are undone gently, since a stiffer push keeps a stack of bodies trembling.
+        Settings.m_erp2 = 0.05f;
+        Settings.m_warmstartingFactor = 0.92f;
         // Slower hits do not bounce, or nothing would come to rest.
         Settings.m_restitutionVelocityThreshold = 3;
     }

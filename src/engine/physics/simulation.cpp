@@ -96,6 +96,7 @@ void Simulation::ReadNodes() {
     }
     for (SceneryState& scenery : _scenery) {
         if (ReadPlace(scenery)) WakeUp();
+        scenery.WorldBox = scenery.Source->WorldBounds();
     }
 }
 

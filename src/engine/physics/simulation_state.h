@@ -37,6 +37,7 @@ struct BodyState {
 struct SceneryState {
     Collider* Source = nullptr;
     Bounds Box;  // in its own space
+    Bounds WorldBox;
     int Layer = 0;
     Pose World;
 };

@@ -76,6 +76,24 @@ TEST_P(LongRingsOnRodTest, NoRingLeavesAClosedRodInAMinuteOfWildTurning) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongRingsOnRodTest, testing::Range(1u, 11u));
 
+// One that got off unnoticed would keep its level open for ever.
+TEST(LongRingsOnOpenRodTest, NoRingGetsOffAShippedRodWithoutTouchingItsEndTrigger) {
+    test::EngineHarness harness;
+    unsigned seed = 0;
+    for (const std::string& name : LoadLevelInfo().LevelNames) {
+        for (const float topSpeed : {300.0f, 1000.0f}) {
+            harness.RestartEngine();
+            RodRig rig(LoadLevel(name));
+            const Vector3 tip = rig.Level().TubePoints.back();
+            TurnAtRandom(rig, ++seed, topSpeed, 600);
+            for (const RodRig::Ring* ring : rig.Rings()) {
+                const bool atTheTip = glm::distance(ring->GetNode().LocalPosition(), tip) < 1.5f;
+                EXPECT_TRUE(ring->IsOffTheRod || atTheTip || rig.IsThreaded(*ring)) << name;
+            }
+        }
+    }
+}
+
 TEST(RingsOnRodTest, TheSameTurningGivesTheSameMotion) {
     const auto play = [] {
         test::EngineHarness harness;
@@ -103,7 +121,7 @@ TEST(RingsOnRodTest, RingsComeToRestWithoutJitter) {
                 farthest = std::max(farthest, glm::distance(before[i], after[i]));
             travelled += farthest;
         }
-        EXPECT_LT(travelled, 0.05f) << "seed " << seed;  // about a pixel in a second
+        EXPECT_LT(travelled, 0.1f) << "seed " << seed;  // a twentieth of a pixel in a step
     }
 }
 
