@@ -34,7 +34,7 @@ void PhysicsStepWith20Rings(benchmark::State& state) {
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["p99_us"] = times[times.size() * 99 / 100];
 }
-BENCHMARK(PhysicsStepWith20Rings)->Arg(0)->Arg(90)->Arg(720)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepWith20Rings)->Arg(10)->Arg(90)->Arg(720)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // With its first step, in which the meshes are made ready for collisions.
 void PhysicsSetUpWith20Rings(benchmark::State& state) {

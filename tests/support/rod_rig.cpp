@@ -8,7 +8,6 @@
 namespace halvane::test {
 
 void RodRig::Ring::FixedUpdate() {
-    Parts.Rigidbody->WakeUp();
     if (!IsOffTheRod) Parts.LimitSpeed();
 }
 

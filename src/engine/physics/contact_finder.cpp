@@ -59,7 +59,8 @@ std::span<Contact> ContactFinder::Find(const Physics& physics, std::span<const B
 
 void ContactFinder::FindWithBody(int index, int otherIndex) {
     const BodyState &body = _bodies[index], &other = _bodies[otherIndex];
-    const float reach = body.Reach + other.Reach + kTouchingGap + glm::distance(body.Velocity, other.Velocity) * _duration;
+    const float reach =
+        body.Reach + other.Reach + kTouchingGap + glm::distance(body.Velocity, other.Velocity) * _duration;
     if (glm::distance(body.World.Position, other.World.Position) > reach) return;
     Approach approach(body, other.World, _duration);
     approach.SubtractMotionOf(other, _duration);

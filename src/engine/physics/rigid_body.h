@@ -22,7 +22,8 @@ public:
     void SetVelocity(Vector3 velocity);
     void SetAngularVelocity(Vector3 velocity);
 
-    // Steps are skipped once every body has been still for a while, until one is woken or anything is moved.
+    // Steps are skipped once every body has been still for a second, until one is woken or anything is moved. Calling
+    // this in every step keeps them all from ever resting.
     void WakeUp();
 
 private:

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kSubsteps = 2;
 constexpr float kSubstepTime = Clock::kFixedDeltaTime / kSubsteps;
-constexpr float kStillSpeed = 0.05f;  // units and radians a second
+// Stillness goes by distance, not speed: a stack of bodies trembles a little without ever getting anywhere.
+constexpr float kStillWithin = 0.04f;
 constexpr int kStepsBeforeSleep = 50;
 
 void AddSphere(BodyState& body, SphereCollider& collider) {
@@ -33,7 +34,9 @@ void AddSphere(BodyState& body, SphereCollider& collider) {
 }
 
 bool IsStill(const BodyState& body) {
-    return glm::length(body.Velocity) < kStillSpeed && glm::length(body.AngularVelocity) < kStillSpeed;
+    return std::ranges::all_of(std::array{kRight, kUp, kForward}, [&](Vector3 axis) {
+        return glm::distance(body.World * (axis * body.Reach), body.StillSince * (axis * body.Reach)) < kStillWithin;
+    });
 }
 
 // Returns whether the node was moved or put on another layer since the state was last in step with it.
@@ -74,6 +77,9 @@ std::vector<TriggerEntry> Simulation::Step(const Physics& physics) {
     ReadNodes();
     if (_bodies.empty() || _stillSteps >= kStepsBeforeSleep) return entered;
 
+    if (_stillSteps == 0) {
+        for (BodyState& body : _bodies) body.StillSince = body.World;
+    }
     for (int substep = 0; substep < kSubsteps; ++substep) {
         const std::span contacts = _finder.Find(physics, _bodies, _scenery, kSubstepTime);
         NoteOverlaps(entered);

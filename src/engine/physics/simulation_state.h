@@ -30,6 +30,7 @@ struct BodyState {
     int Layer = 0;
 
     Pose World;
+    Pose StillSince;
     Vector3 Velocity{};  // of the centre of mass
     Vector3 AngularVelocity{};
 };

@@ -108,9 +108,9 @@ std::optional<SurfaceDistance> TriangleTree::DistanceTo(Vector3 point, float lim
 
 void TriangleTree::Visit(const Branch& branch, Search& search) const {
     const VectorLanes& point = search.Point;
-    const VectorLanes offset = point - VectorLanes{Clamp(point.X, branch.Min.X, branch.Max.X),
-                                                   Clamp(point.Y, branch.Min.Y, branch.Max.Y),
-                                                   Clamp(point.Z, branch.Min.Z, branch.Max.Z)};
+    const VectorLanes offset =
+        point - VectorLanes{Clamp(point.X, branch.Min.X, branch.Max.X), Clamp(point.Y, branch.Min.Y, branch.Max.Y),
+                            Clamp(point.Z, branch.Min.Z, branch.Max.Z)};
     Lanes distances = Dot(offset, offset);
     // The nearest box first, so that what is found there rules out the others.
     for (int lane = LeastLane(distances); distances[lane] < search.SquaredDistance; lane = LeastLane(distances)) {

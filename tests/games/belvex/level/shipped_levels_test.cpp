@@ -46,7 +46,7 @@ TEST(LongShippedLevelsTest, RingsStayWhereTheyStartWhenLeftAlone) {
         for (std::size_t i = 0; i < level.Rings.size(); ++i) {
             const RodRig::Ring& ring = *rig.Rings()[i];
             EXPECT_TRUE(rig.IsThreaded(ring)) << name << ", ring " << i;
-            EXPECT_LT(glm::distance(ring.GetNode().Position(), level.Rings[i].Position), 0.7f)
+            EXPECT_LT(glm::distance(ring.GetNode().Position(), level.Rings[i].Position), level.Rings[i].RadiusBig)
                 << name << ", ring " << i;
         }
     }

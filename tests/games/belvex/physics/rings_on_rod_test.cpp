@@ -110,18 +110,19 @@ TEST(RingsOnRodTest, RingsComeToRestWithoutJitter) {
         RodRig rig(test::BentRod(12));
         rig.CloseEnd();
         TurnAtRandom(rig, seed, 300, 150);
-        Hold(rig, 7);
-        float travelled = 0;
-        for (int step = 0; step < 50; ++step) {
-            const std::vector<Vector3> before = Positions(rig);
-            rig.Step(rig.Angle());
-            const std::vector<Vector3> after = Positions(rig);
-            float farthest = 0;
-            for (std::size_t i = 0; i < after.size(); ++i)
-                farthest = std::max(farthest, glm::distance(before[i], after[i]));
-            travelled += farthest;
+        std::vector<Vector3> atRest;
+        for (int second = 0; atRest != Positions(rig); ++second) {
+            ASSERT_LT(second, 20) << "seed " << seed;
+            atRest = Positions(rig);
+            Hold(rig, 1);
         }
-        EXPECT_LT(travelled, 0.1f) << "seed " << seed;  // a twentieth of a pixel in a step
+
+        // They rest because they are in balance, not because they were frozen on their way.
+        rig.Rings()[0]->Parts.Rigidbody->WakeUp();
+        Hold(rig, 0.5f);
+        for (std::size_t i = 0; i < atRest.size(); ++i) {
+            EXPECT_LT(glm::distance(Positions(rig)[i], atRest[i]), 0.1f) << "seed " << seed;
+        }
     }
 }
 
