@@ -2,8 +2,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/render/sprite.h"
+#include "engine/render/camera.h"
 #include "support/ui_checks.h"
+#include "ui/widgets/world_label.h"
 #include "widget_fixture.h"
 
 namespace halvane::test {
@@ -149,6 +150,12 @@ TEST_F(GalleryTest, EveryWidgetFitsInShortAndLongLanguages) {
 TEST_F(GalleryTest, EverySpriteLoadsAndTheKitsOwnViewsFit) {
     Exhibit(CreateGameScreen(Game(), "GalleryArt"));
     Exhibit(CreateAppPopup(Game(), "RecordingPopup"));
+
+    engine::Node& word = engine::Scene::Instance().CreateNode("Word");
+    word.SetPosition(engine::Camera::Main()->ScreenToWorldPoint({270, 480, 10}));
+    WorldLabel::AddTo(word, "LevelComplete.Perfect");
+    Photograph("WorldLabel");
+    word.Destroy();
 
     App().isAsyncLoading(true);
     App().asyncLoadingEntity()->isCancelable(true);

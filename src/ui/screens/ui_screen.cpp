@@ -6,6 +6,9 @@ namespace halvane {
 
 void UiScreen::Drag(float progress, ModalState state) {
     if (!_dragTween.IsActive()) {
+        // Left running, these would fight the drag and add the listeners in the middle of it.
+        ShowTween().Complete();
+        ResumeTween().Complete();
         StopListening();
         if (state != ModalState::Show && state != ModalState::Suspend) return;
         // One linear second, so that the progress is the time.

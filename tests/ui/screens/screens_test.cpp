@@ -145,6 +145,16 @@ TEST_F(ModalWidgetTest, ASwipedScreenStaysUnderThePointerAndGoesFromHalfWay) {
     EXPECT_EQ(lower.Listeners, 1);
 }
 
+TEST_F(ModalWidgetTest, ASwipeDuringTheShowDoesNotDoubleTheListeners) {
+    GameEntity& request = CreateGameScreen(Game(), "Screen");
+    Advance(0.25f);
+    Press({40, 400});
+    MoveTo({60, 400});
+    Advance(0.5f);
+    Release();
+    EXPECT_EQ(Open<Screen>(request).Listeners, 1);
+}
+
 TEST_F(ModalWidgetTest, AFlickDecidesByItsDirection) {
     Screen& screen = OpenScreen();
     SwipeAndHold(450);
