@@ -13,9 +13,11 @@
 #include "app/startup/service_system.h"
 #include "app/user_data/app_user_data.h"
 #include "contexts/contexts.h"
+#include "services/ads/ads_feature.h"
 #include "services/haptics/taptic_feedback_system.h"
 #include "services/links/link_inbox.h"
 #include "services/links/link_systems.h"
+#include "services/rating/app_rating.h"
 #include "services/tracking/tracking_start_systems.h"
 #include "ui/blockers/async_loading.h"
 #include "ui/blockers/game_ui_feature.h"
@@ -61,9 +63,11 @@ void AppSystems::AddFoundation(Contexts& contexts, std::thread::id mainThread) {
 // Whatever holds a start-up barrier belongs here or above.
 void AppSystems::AddServices(Contexts& contexts) {
     AddAppRatingUserDataSystem(*this, contexts);
+    Add<AdsFeature>(contexts);
     AddVibrationUserDataSystem(*this, contexts);
     Add<GoBackSystem>(contexts);
     AddAsyncLoadingSystem(*this, contexts);
+    Add<ServiceSystem<AppStoreService>>("InitAppStoreSystem");
     Add<ServiceSystem<NativeUiService>>("InitNativeUiSystem");
     AddUpdateRemoteConfigSystem(*this, contexts);
     AddInitFirebaseDynamicLinksSystem(*this, contexts);

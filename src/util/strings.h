@@ -17,6 +17,11 @@ std::string ToLower(std::string_view text);
 // "MainMenuView" gives "main_menu_view".
 std::string CamelCaseToUnderscoreCase(std::string_view text);
 
+// As log lines and analytics events spell it.
+constexpr const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
 // A list in one preference or text entry: "a, b, c". Both ways trim the entries and drop the empty ones.
 std::string JoinList(const std::vector<std::string>& entries);
 std::vector<std::string> SplitList(std::string_view text);

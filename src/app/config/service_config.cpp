@@ -39,6 +39,7 @@ void ReadJson(const engine::JsonReader& json, IServiceConfig& config) {
     json.Read("AdjustNotificationPermission", config.AdjustNotificationPermission);
     json.Read("AdjustConversionValue", config.AdjustConversionValue);
     json.Read("IosAppId", config.IosAppId);
+    json.ReadOptional("HasStorePage", config.HasStorePage);
     json.Read("MaxSdkKey", config.MaxSdkKey);
     json.Read("BannerPosition", config.BannerPosition,
               {{"Top", BannerPosition::Top}, {"Bottom", BannerPosition::Bottom}});

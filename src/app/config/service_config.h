@@ -34,6 +34,7 @@ struct IServiceConfig : SearchableConfigObject {
     std::string AdjustConversionValue;
 
     std::string IosAppId;
+    bool HasStorePage = false;  // of this app; without one nothing offers to rate it
 
     std::string MaxSdkKey;
     halvane::BannerPosition BannerPosition{};

@@ -5,19 +5,16 @@
 #include "contexts/contexts.h"
 #include "services/xpromo/xpromo_entry.h"
 #include "util/logging/logger.h"
+#include "util/strings.h"
 
 namespace halvane {
 namespace {
 
 constexpr Logger kLogger("DebugTracker");
 
-const char* Text(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string Text(const LevelMetaData& data) {
     return fmt::format("Fails: {}, Retries: {}, Time: {:.2f}s, Skipped: {}, Hint: {}", data.Fails, data.Retries,
-                       data.Duration, Text(data.Skipped), Text(data.Hint));
+                       data.Duration, BoolText(data.Skipped), BoolText(data.Hint));
 }
 
 const char* Text(TrackingAuthorizationStatus status) {
@@ -39,25 +36,25 @@ public:
     }
 
     void TrackCompleteAllLevels(int level, bool reused) override {
-        kLogger.Debug("TrackCompleteAllLevels({}, {})", level, Text(reused));
+        kLogger.Debug("TrackCompleteAllLevels({}, {})", level, BoolText(reused));
     }
     void TrackLevelStart(int level, int shownLevel, bool reused) override {
-        kLogger.Debug("TrackLevelStart({}, {}, {})", level, shownLevel, Text(reused));
+        kLogger.Debug("TrackLevelStart({}, {}, {})", level, shownLevel, BoolText(reused));
     }
     void TrackLevelComplete(int level, int shownLevel, bool reused, const LevelMetaData& data) override {
-        kLogger.Debug("TrackLevelComplete({}, {}, {}, {})", level, shownLevel, Text(reused), Text(data));
+        kLogger.Debug("TrackLevelComplete({}, {}, {}, {})", level, shownLevel, BoolText(reused), Text(data));
     }
     void TrackLevelRetry(int level, int shownLevel, bool reused, const LevelMetaData& data) override {
-        kLogger.Debug("TrackLevelRetry({}, {}, {}, {})", level, shownLevel, Text(reused), Text(data));
+        kLogger.Debug("TrackLevelRetry({}, {}, {}, {})", level, shownLevel, BoolText(reused), Text(data));
     }
     void TrackLevelFail(int level, int shownLevel, bool reused, const LevelMetaData& data) override {
-        kLogger.Debug("TrackLevelFail({}, {}, {}, {})", level, shownLevel, Text(reused), Text(data));
+        kLogger.Debug("TrackLevelFail({}, {}, {}, {})", level, shownLevel, BoolText(reused), Text(data));
     }
     void TrackLevelHint(int level, int shownLevel, bool reused) override {
-        kLogger.Debug("TrackLevelHint({}, {}, {})", level, shownLevel, Text(reused));
+        kLogger.Debug("TrackLevelHint({}, {}, {})", level, shownLevel, BoolText(reused));
     }
     void TrackLevelSkip(int level, int shownLevel, bool reused, const LevelMetaData& data) override {
-        kLogger.Debug("TrackLevelSkip({}, {}, {}, {})", level, shownLevel, Text(reused), Text(data));
+        kLogger.Debug("TrackLevelSkip({}, {}, {}, {})", level, shownLevel, BoolText(reused), Text(data));
     }
 
     void TrackSkinUnlocked(const std::string& skinType, const std::string& skinId, int level) override {
@@ -128,13 +125,13 @@ public:
         kLogger.Debug("TrackNotificationOpen - messageId: {}", messageId);
     }
     void TrackGdprOptOut(bool advertising, bool analytics) override {
-        kLogger.Debug("TrackGdprOptOut advertising {}, analytics {}", Text(advertising), Text(analytics));
+        kLogger.Debug("TrackGdprOptOut advertising {}, analytics {}", BoolText(advertising), BoolText(analytics));
     }
     void TrackScreen(const std::string& game, const std::string& screen) override {
         kLogger.Debug("TrackScreen Game: {} Screen: {}", game, screen);
     }
     void TrackNotificationPermission(bool granted) override {
-        kLogger.Debug("TrackNotificationPermission({})", Text(granted));
+        kLogger.Debug("TrackNotificationPermission({})", BoolText(granted));
     }
     void TrackTrackingAuthorizationStatus(TrackingAuthorizationStatus status) override {
         kLogger.Debug("TrackTrackingAuthorizationStatus: {}", Text(status));
@@ -145,8 +142,8 @@ public:
         kLogger.Debug(
             "TrackConversionValue, {0}: {0}, seconds_since_install: {1}, predicted_ltv: {2}, conversion_value: {3}, "
             "segment: {4}, model_version: {5}, pre_att_user: {6}, country_id: {7}, api_version: {8}",
-            Text(updateConversionValue), timeSinceInstall, prediction.predictedLtv, prediction.conversionValue,
-            prediction.segment, prediction.modelVersion, Text(preAttUser), countryCode, apiVersion);
+            BoolText(updateConversionValue), timeSinceInstall, prediction.predictedLtv, prediction.conversionValue,
+            prediction.segment, prediction.modelVersion, BoolText(preAttUser), countryCode, apiVersion);
     }
     void TrackLtv(double ltv) override { kLogger.Debug("TrackLtv: {}", ltv); }
 
