@@ -1,0 +1,68 @@
+#include "meta/menu/main_menu_template.h"
+
+#include "app/localization/localization.h"
+#include "services/rating/app_rating.h"
+
+namespace halvane {
+namespace {
+
+using namespace metrics;
+
+constexpr float kPlayHeight = 184;
+constexpr float kPlayBottom = 176;  // above the banner
+
+void BuildTop(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+    view.SettingsButton = ui.RoundButton("SettingsButton", "IconSettings").At(align::kTopLeft, {kMargin, -kMargin});
+    ui.Row(layout.TopRightCorner).Align(align::kRight).Size(280, kTouchSize).At(align::kTopRight, {-kMargin, -kMargin});
+
+    const auto heading = ui.Column([&] {
+        ui.LocalizedImage(layout.LogoKey).Named("Logo").Size(612, 174);
+        if (layout.BelowLogo) layout.BelowLogo();
+    });
+    heading.Gap(kSmallGap).At(align::kTop, {0, -(kMargin + kTouchSize + kSmallGap)});
+
+    const auto reminder = ui.Button("GdprReminderButton", "Gdpr.Reminder.Button", UiButtonStyle::Light);
+    reminder.Size(392, kTouchSize).At(align::kTop).Hidden();
+    reminder.GetRect().SetPivot(align::kBottom);
+    reminder.GetRect().SetAnchoredPosition({0, -(kMargin + kTouchSize)});
+    view.GdprReminderButton = reminder;
+}
+
+void BuildBottom(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+    const auto play = ui.Button("PlayButton", "MainMenu.PlayButton", UiButtonStyle::Accent1, "IconPlay");
+    view.PlayButton = play.Size(584, kPlayHeight).At(align::kBottom, {0, kPlayBottom});
+    Part(*play->Label).FontSize(76);
+
+    // Both columns grow upwards from beside the Play button.
+    const auto side = [&](Vector2 corner, float x, const Builder::Content& content) {
+        const auto column = ui.Column(content).Align(align::kBottom).Size(kTouchSize, 2 * kTouchSize + kGap);
+        column.At(corner, {x, kPlayBottom + (kPlayHeight - kTouchSize) / 2});
+    };
+    side(align::kBottomRight, -kMargin, layout.RightOfPlay);
+    side(align::kBottomLeft, kMargin, [&] {
+        view.InstagramButton = ui.RoundButton("InstagramButton", "IconCamera");
+        view.RateButton = ui.RoundButton("RateButton", "IconStar");
+    });
+
+    // No button may lead nowhere.
+    const Contexts& contexts = Contexts::sharedInstance();
+    view.InstagramButton->GetNode().SetActive(!contexts.app.localization().value->LinksInstagram().empty());
+    view.RateButton->GetNode().SetActive(AppRating::HasStorePage());
+}
+
+void BuildDefaultMainMenu(Builder& ui, MainMenuView& view) {
+    BuildMainMenu(ui, view, {.LogoKey = "MainMenu.DefaultLogo.SpritePath"});
+}
+
+const ViewTemplate kMainMenu("MainMenu", BuildDefaultMainMenu);
+
+}  // namespace
+
+void BuildMainMenu(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+    ui.Screen({.CanGoBack = false, .Opaque = false}, {});
+    view.CanvasGroup = &ui.Root().Group();
+    BuildTop(ui, view, layout);
+    BuildBottom(ui, view, layout);
+}
+
+}  // namespace halvane
