@@ -23,7 +23,7 @@ float HalfViewHeight() {
 }
 
 void AddCannon(engine::Node& root, float side, float unit) {
-    engine::Node& node = root.CreateChild("Cannon");
+    engine::Node& node = root.AddChild("Cannon");
     node.SetLocalPosition({side * 0.62f * unit, -0.6f * unit, kDistance});
     node.SetLocalRotation(AngleAxis(side * 20, kForward));
 
