@@ -17,9 +17,9 @@ constexpr float kLongestLife = 2.4f;
 // through any lens.
 float HalfViewHeight() {
     const engine::Camera* const camera = engine::Camera::Main();
-    return camera ? engine::kScreenHeight / 2.0f /
-                        camera->PixelsPerUnitAt(camera->ScreenToWorldPoint({0, 0, kDistance}))
-                  : 1;
+    return camera
+               ? engine::kScreenHeight / 2.0f / camera->PixelsPerUnitAt(camera->ScreenToWorldPoint({0, 0, kDistance}))
+               : 1;
 }
 
 void AddCannon(engine::Node& root, float side, float unit) {

@@ -4,6 +4,7 @@
 #include "contexts/contexts.h"
 #include "meta/level/level_provider.h"
 #include "meta/level/level_service.h"
+#include "services/ads/ad_service.h"
 #include "services/tracking/tracking_service.h"
 #include "util/math/integers.h"
 
@@ -41,6 +42,20 @@ void CompleteLevel(GameContext& game) {
 }
 
 }  // namespace
+
+void AddLevelBlockAdsSystem(ecs::Feature& feature, Contexts& contexts) {
+    const void* const blocker = &feature;
+    feature
+        .AddReactive("LevelBlockAdsSystem", contexts.game, GameMatcher::HighestLevel().Added(),
+                     [&contexts, blocker] {
+                         if (LevelService::HighestLevel() >= contexts.config.level().MinLevelForAds) {
+                             AdService::Instance().Unblock(blocker);
+                         } else {
+                             AdService::Instance().Block(blocker);
+                         }
+                     })
+        .OnTearDown([blocker] { AdService::Instance().Unblock(blocker); });
+}
 
 void AddLevelFailedSystem(ecs::Feature& feature, Contexts& contexts) {
     GameContext& game = contexts.game;

@@ -1,8 +1,6 @@
 // The bookkeeping after a game has set LevelComplete or LevelFailed.
 #pragma once
 
-#include <string>
-
 #include "contexts/fwd.h"
 #include "ecs/feature.h"
 
@@ -16,6 +14,9 @@ inline constexpr char kFail[] = "fail";
 inline constexpr char kRetry[] = "retry";
 inline constexpr char kHint[] = "hint";
 }  // namespace level_end_result
+
+// Holds back interstitials until the player has reached the configured level.
+void AddLevelBlockAdsSystem(ecs::Feature& feature, Contexts& contexts);
 
 // Each records and reports the result, and then hands over to the level provider.
 void AddLevelFailedSystem(ecs::Feature& feature, Contexts& contexts);

@@ -25,6 +25,7 @@ LevelFeature::LevelFeature(Contexts& contexts)
     AddLevelTimerSystem(*this, contexts);
     Add<StartLevelSystem>(contexts);
     AddHighestLevelSystem(*this, contexts);
+    AddLevelBlockAdsSystem(*this, contexts);
     AddLevelFailedSystem(*this, contexts);
     AddLevelCompleteSystem(*this, contexts);
     AddLevelProgressUserDataSystem(*this, contexts);

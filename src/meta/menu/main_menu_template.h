@@ -8,9 +8,9 @@ namespace halvane {
 
 // Keeps to the top and the bottom of the screen, so that the game shows in between.
 struct MainMenuLayout {
-    std::string_view LogoKey;          // of the text that names the logo's sprite
-    Builder::Content BelowLogo{};      // in a column
-    Builder::Content RightOfPlay{};    // room for one round button
+    std::string_view LogoKey;           // of the text that names the logo's sprite
+    Builder::Content BelowLogo{};       // in a column
+    Builder::Content RightOfPlay{};     // room for one round button
     Builder::Content TopRightCorner{};  // in a row, 280 wide at most
 };
 

@@ -101,7 +101,8 @@ void MainMenuView::UpdateReminder() {
     const int topInset = app.hasSafeArea() ? SafeAreaUtil::CalculatePhysicalHeight(app.safeArea().Top) : 0;
     engine::RectTransform& rect = GdprReminderButton->GetRect();
     rect.SetAnchoredPosition({_reminderPosition.x, static_cast<float>(topInset)});
-    _reminderSlide = engine::TweenAnchoredPosition(rect, _reminderPosition, 2).SetEase(engine::Ease::OutQuad).SetDelay(3);
+    _reminderSlide =
+        engine::TweenAnchoredPosition(rect, _reminderPosition, 2).SetEase(engine::Ease::OutQuad).SetDelay(3);
 }
 
 }  // namespace halvane

@@ -2,7 +2,7 @@
 
 #include "meta/currency/currency_requests.h"
 #include "meta/level/level_service.h"
-#include "support/level_flow_test.h"
+#include "meta/level_flow_test.h"
 
 namespace halvane::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "meta/level/level_service.h"
-#include "support/level_flow_test.h"
+#include "meta/level_flow_test.h"
 #include "support/sound_log.h"
 #include "support/tracked_events.h"
 #include "ui/modal/modal_service.h"

@@ -2,7 +2,7 @@
 
 #include "app/games/game_switcher_service.h"
 #include "meta/level/level_service.h"
-#include "support/level_flow_test.h"
+#include "meta/level_flow_test.h"
 #include "support/tracked_events.h"
 
 namespace halvane::test {
@@ -28,7 +28,8 @@ TEST_F(LevelOrderTest, PlaysTheFilesInOrderAndThenRepeatsTheLaterOnes) {
     for (int level = 0; level < 26; ++level) {
         EXPECT_EQ(Game().isLevelReused(), level >= 10);
         WinAndContinue();
-        if (TrackedEvents(Log(), "TrackCompleteAllLevels").size() > closingLevels.size()) closingLevels.push_back(level);
+        if (TrackedEvents(Log(), "TrackCompleteAllLevels").size() > closingLevels.size())
+            closingLevels.push_back(level);
     }
 
     Files expected{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};

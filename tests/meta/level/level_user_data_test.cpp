@@ -1,5 +1,5 @@
 #include "meta/level/level_service.h"
-#include "support/level_flow_test.h"
+#include "meta/level_flow_test.h"
 
 namespace halvane::test {
 namespace {
@@ -83,8 +83,9 @@ TEST_F(LevelSavesTest, ALevelKeepsItsRecordOverAttemptsAndLaunches) {
     LoseAndRetry();
     LoseAndRetry();
     CrashAndRestart();
-    EXPECT_EQ(Saves().GetString(kMetaDataKey),
-              R"({"Level":0,"Type":"Normal","Data":{"Fails":2,"Duration":0.0,"Retries":0,"Skipped":false,"Hint":false}})");
+    EXPECT_EQ(
+        Saves().GetString(kMetaDataKey),
+        R"({"Level":0,"Type":"Normal","Data":{"Fails":2,"Duration":0.0,"Retries":0,"Skipped":false,"Hint":false}})");
     EXPECT_EQ(Record().Fails, 2);
 
     WinAndContinue();

@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "meta/level/level_service.h"
+#include "meta/level_flow_test.h"
 #include "services/links/link_inbox.h"
 #include "services/links/link_processors.h"
-#include "support/level_flow_test.h"
 #include "support/tracked_events.h"
 
 namespace halvane::test {
@@ -42,7 +42,8 @@ TEST_F(LinksTest, ALinkOnTheCommandLineMovesTheProgressToItsLevel) {
 
 TEST_F(LinksTest, AMalformedLinkIsLoggedAndIgnored) {
     const auto warnings = [&] {
-        return std::ranges::count_if(Log().Lines(), [](const auto& line) { return line.find("Ignoring") != line.npos; });
+        return std::ranges::count_if(Log().Lines(),
+                                     [](const auto& line) { return line.find("Ignoring") != line.npos; });
     };
     for (const char* link : {"://open?level=1", "belvex://open?level=1&level=2", "belvex://open?level=1x",
                              "belvex://open?level=2147483648", "belvex://open?level=1\n"}) {

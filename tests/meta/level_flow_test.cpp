@@ -1,4 +1,4 @@
-#include "support/level_flow_test.h"
+#include "meta/level_flow_test.h"
 
 #include "app/config/currency_config.h"
 #include "app/config/level_config.h"
@@ -91,9 +91,8 @@ const ViewTemplate kFailPopup("Tiny LevelFailPopup", BuildPopup);
 }  // namespace
 
 LevelFlowTest::LevelFlowTest() {
-    UseGames({[this] {
-        return std::make_unique<TinyGame>(std::make_shared<TinyProvider>(_levelCount, _createdLevels));
-    }});
+    UseGames(
+        {[this] { return std::make_unique<TinyGame>(std::make_shared<TinyProvider>(_levelCount, _createdLevels)); }});
 }
 
 void LevelFlowTest::SaveProgress(int completedLevels, int highestLevel) {
