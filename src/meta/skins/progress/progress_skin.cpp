@@ -1,0 +1,74 @@
+#include "meta/skins/progress/progress_skin.h"
+
+#include <algorithm>
+
+#include "app/config/skin_config.h"
+#include "contexts/contexts.h"
+#include "engine/math/random.h"
+#include "meta/skins/skin_service.h"
+#include "util/random/random_service.h"
+
+namespace halvane::progress_skin {
+namespace {
+
+// A declined skin can be taken from its cell while the bar is filling towards it again.
+SkinDataPtr FindLocked(GameContext& game, const std::string& id) {
+    GameEntity* const skin = game.GetEntityWithSkinId(id);
+    return skin && !skin->isSkinUnlocked() ? skin->skinData().Value : nullptr;
+}
+
+// One that was never offered, else any other than the last, else the last again.
+SkinDataPtr ChooseNext(GameContext& game) {
+    const std::string previous = game.hasSkinProgressPreviousSkin() ? game.skinProgressPreviousSkin().Value : "";
+    const auto isOther = [&](GameEntity& skin) { return skin.skinId().Value != previous; };
+    const auto isFresh = [&](GameEntity& skin) { return isOther(skin) && !skin.isSkinUnlockable(); };
+
+    if (const auto fresh = SkinService::GetLockedSkins(SkinUnlockType::Progress, isFresh); !fresh.empty()) {
+        return fresh.front();
+    }
+    const auto others = SkinService::GetLockedSkins(SkinUnlockType::Progress, isOther);
+    if (others.empty()) return FindLocked(game, previous);
+    return others.begin()[engine::Random::Instance().NextInt(0, static_cast<int>(others.size()))];
+}
+
+}  // namespace
+
+SkinDataPtr Choose(GameContext& game) {
+    if (game.hasSkinProgressCurrentSkin()) {
+        if (SkinDataPtr current = FindLocked(game, game.skinProgressCurrentSkin().Value)) return current;
+    }
+    SkinDataPtr next = ChooseNext(game);
+    if (next) game.ReplaceSkinProgressCurrentSkin(next->Id);
+    return next;
+}
+
+Gain Advance(Contexts& contexts) {
+    GameContext& game = contexts.game;
+    const ISkinConfig& config = contexts.config.skin();
+    const int from = game.hasSkinProgress() ? std::clamp(game.skinProgress().Value, 0, kFull) : 0;
+    const int to = from + std::clamp(RandomService::Game().Int(config.MinProgress, config.MaxProgress), 0, kFull - from);
+    game.ReplaceSkinProgress(to);
+    return {from, to};
+}
+
+void MarkFull(GameContext& game, const SkinData& skin) {
+    game.ReplaceSkinProgressPreviousSkin(skin.Id);
+    if (game.hasSkinProgressCurrentSkin()) game.RemoveSkinProgressCurrentSkin();
+}
+
+void ResetBar(GameContext& game) {
+    game.ReplaceSkinProgressCurrentSkin("");
+    game.ReplaceSkinProgress(0);
+}
+
+void Take(GameContext& game, const SkinData& skin) {
+    game.GetEntityWithSkinId(skin.Id)->isSkinUnlocked(true);
+    SkinService::SelectSkin(skin);
+}
+
+void Decline(GameContext& game, const SkinData& skin) {
+    game.GetEntityWithSkinId(skin.Id)->isSkinUnlockable(true);
+    ResetBar(game);
+}
+
+}  // namespace halvane::progress_skin
