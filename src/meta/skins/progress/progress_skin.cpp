@@ -46,7 +46,8 @@ Gain Advance(Contexts& contexts) {
     GameContext& game = contexts.game;
     const ISkinConfig& config = contexts.config.skin();
     const int from = game.hasSkinProgress() ? std::clamp(game.skinProgress().Value, 0, kFull) : 0;
-    const int to = from + std::clamp(RandomService::Game().Int(config.MinProgress, config.MaxProgress), 0, kFull - from);
+    const int gain = RandomService::Game().Int(config.MinProgress, std::max(config.MinProgress, config.MaxProgress));
+    const int to = from + std::clamp(gain, 0, kFull - from);
     game.ReplaceSkinProgress(to);
     return {from, to};
 }
