@@ -38,7 +38,8 @@ void SkinProgressView::Setup(Contexts& contexts) {
     _gain = progress_skin::Advance(contexts);
 
     // The popup is pooled, so this undoes whatever the last offer left.
-    const SpritePtr& picture = _currentSkin->ProgressIconOverride ? _currentSkin->ProgressIconOverride : _currentSkin->Icon;
+    const SpritePtr& picture =
+        _currentSkin->ProgressIconOverride ? _currentSkin->ProgressIconOverride : _currentSkin->Icon;
     Icon->SetSprite(picture);
     Icon->SetMaterial(contexts.config.skin().SkinProgressLockedIcon);
     IconFill->SetSprite(picture);
