@@ -22,8 +22,6 @@ constexpr float kMaxSpeedOnRod = 10;
 // Slightly off the rod's plane, so that a ring does not balance on it.
 constexpr float kRingStartDepth = 0.05f;
 
-constexpr float kHoleRadius = 3;
-
 template <class Shape>
 Shape* AddTrigger(Node& parent, std::string name, std::string_view tag) {
     Node& node = parent.AddChild(std::move(name));
@@ -121,7 +119,7 @@ std::shared_ptr<const Mesh> FloorPhysics::Place(float fieldSize) const {
     FunnelCollider->GetNode().SetPosition({0, -4 - fieldSize, 0});
     PerfectCollider->SetCenter({0, -0.5f - fieldSize, 0});
     PerfectCollider->SetRadius(kHoleRadius);
-    return Give(*FunnelCollider, MeshGenerator::GetFunnel(kUp, {kHoleRadius, 5}, {60, 0}, 40));
+    return Give(*FunnelCollider, MeshGenerator::GetFunnel(kUp, {kHoleRadius, 5}, {kFloorRadius, 0}, 40));
 }
 
 }  // namespace halvane::belvex

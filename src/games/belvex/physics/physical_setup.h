@@ -26,6 +26,13 @@ constexpr float FieldSize(float levelSize) {
     return levelSize > 11.1f ? levelSize : 11.1f;
 }
 
+constexpr float FloorHeight(float fieldSize) {
+    return 1 - fieldSize;
+}
+
+inline constexpr float kHoleRadius = 3;
+inline constexpr float kFloorRadius = 60;
+
 struct RodPhysics {
     engine::MeshCollider* MeshCollider = nullptr;
     engine::BoxCollider* BoxCollider = nullptr;     // at the stopper
