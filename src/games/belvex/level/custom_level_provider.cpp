@@ -19,7 +19,7 @@ void Report(const engine::ResourceError& error) {
 }  // namespace
 
 CustomLevelProvider::CustomLevelProvider(Contexts& contexts)
-    : AbstractDefaultLevelProvider(contexts),
+    : AbstractDefaultSkinLevelProvider(contexts),
       _game(contexts.game),
       _rodGroup(_game.GetGroup(GameMatcher::BelvexRodPoints())),
       _ringGroup(_game.GetGroup(GameMatcher::BelvexRingPosition())) {}
@@ -78,7 +78,7 @@ void CustomLevelProvider::Build(const LevelDataContainer& level) {
 
 // The entities stay until the end of the frame, so their unique components are taken off for the next level.
 void CustomLevelProvider::CleanUp() {
-    AbstractDefaultLevelProvider::CleanUp();
+    AbstractDefaultSkinLevelProvider::CleanUp();
     _game.isBelvexAllRingsOff(false);
     _game.isBelvexRingIsFail(false);
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "games/belvex/level/level_files.h"
-#include "meta/level/abstract_default_level_provider.h"
+#include "meta/skins/abstract_default_skin_level_provider.h"
 
 namespace halvane::belvex {
 
 // A file that cannot be used is reported in the log and on the screen, and leaves the game without a level.
-class CustomLevelProvider final : public AbstractDefaultLevelProvider {
+class CustomLevelProvider final : public AbstractDefaultSkinLevelProvider {
 public:
     explicit CustomLevelProvider(Contexts& contexts);
 

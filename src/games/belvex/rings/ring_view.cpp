@@ -4,6 +4,7 @@
 #include "games/belvex/field/floor_shadow.h"
 #include "games/belvex/rings/ring_audio.h"
 #include "games/belvex/rings/ring_events.h"
+#include "games/belvex/skins/skin_records.h"
 
 namespace halvane::belvex {
 namespace {
@@ -27,7 +28,7 @@ void RingView::Link(Contexts& contexts, GameEntity& entity) {
     // A level that was replaced before its first frame is never shown.
     if (entity.isDestroyed()) return;
 
-    if (GameEntity* const selection = contexts.game.GetEntityWithSkinSelected("Ring")) {
+    if (GameEntity* const selection = contexts.game.GetEntityWithSkinSelected(std::string(SkinType::Ring))) {
         OnAnySkinSelected(*selection, selection->skinSelected().Type, selection->skinSelected().Id);
     }
     if (!_view) Wear(*Assets::Load<engine::Template>(true, kClassicRingVisual));
@@ -60,7 +61,9 @@ void RingView::OnBelvexAnyRotation(GameEntity&, float) {
 }
 
 void RingView::OnAnySkinSelected(GameEntity&, const std::string& type, const std::string& id) {
-    (void)type, (void)id;
+    const GameEntity* const skin = type == SkinType::Ring ? _contexts->game.GetEntityWithSkinId(id) : nullptr;
+    const auto* const data = skin ? dynamic_cast<const RingSkinData*>(skin->skinData().Value.get()) : nullptr;
+    if (data && data->RingVisual) Wear(*data->RingVisual);
 }
 
 void RingView::OnTriggerEnter(engine::Collider& other) {
