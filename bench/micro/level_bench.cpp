@@ -1,0 +1,61 @@
+// What it costs to start a level, and that nothing piles up over many.
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "meta/level/level_service.h"
+#include "support/app_harness.h"
+
+namespace halvane {
+namespace {
+
+void StartAndSettle(test::AppHarness& app, int level) {
+    LevelService::StartLevel(level);
+    app.Advance(1.2f);
+}
+
+// The frame in which a shipped level is read and built, its predecessor's removal included.
+void BuildLevel(benchmark::State& state) {
+    test::AppHarness app;
+    app.Start();
+    int level = 0;
+    for (auto _ : state) {
+        LevelService::StartLevel(level++ % LevelService::LevelCount());
+        app.Step();
+        state.PauseTiming();
+        app.Advance(1.2f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildLevel)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+std::map<std::string, double> Census(test::AppHarness& app) {
+    StartAndSettle(app, 0);
+    app.Log().Clear();
+    const Contexts& all = app.AllContexts();
+    return {{"entities", all.app.Count() + all.audio.Count() + all.config.Count() + all.game.Count() +
+                             all.gameState.Count() + all.input.Count()},
+            {"nodes", engine::Scene::Instance().NodeCount()},
+            {"bodies", engine::Physics::Instance().BodyCount()},
+            {"colliders", engine::Physics::Instance().ColliderCount()},
+            {"tweens", engine::Tweens::Instance().LiveCount()},
+            {"heap_bytes", mallinfo2().uordblks}};
+}
+
+// Each counter is the growth over 500 starts, after a first pass through every level.
+void ManyLevelStarts(benchmark::State& state) {
+    test::AppHarness app;
+    app.Start();
+    for (int level = 0; level < LevelService::LevelCount(); ++level) StartAndSettle(app, level);
+    const auto before = Census(app);
+    int level = 0;
+    for (auto _ : state) StartAndSettle(app, level++ % LevelService::LevelCount());
+    for (const auto& [name, count] : Census(app)) state.counters[name] = count - before.at(name);
+}
+BENCHMARK(ManyLevelStarts)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvane
