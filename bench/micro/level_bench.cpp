@@ -1,7 +1,6 @@
 // What it costs to start a level, and that nothing piles up over many.
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"

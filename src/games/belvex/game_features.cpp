@@ -75,6 +75,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Feature& level = feature("Belvex.LevelFeature");
     level.AddInitialize("InitializeLevelFeatureSystem", [&] {
         config.ReplaceLevelConfig(LoadConfig<PrefabLevelConfig>(true, "Belvex LevelConfig"));
+        CreateGameCanvasView(contexts.game, "Belvex BottomUiSkip", true);
     });
     level.Add<TimerSystem>(contexts);
     level.Add<LevelFeature>(contexts);

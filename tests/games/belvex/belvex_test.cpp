@@ -126,7 +126,8 @@ TEST_F(BelvexTest, ABadFileIsReportedAndLeavesTheProgressAlone) {
         const char *File, *Content, *Message;
     } cases[] = {
         {"Belvex/straight2.json", R"({"TubeRadius": 0, "StopperRadius": 1})", "straight2.json: TubeRadius must be"},
-        {"Belvex/_names.json", R"({"LevelNames": ["straight0", "straight1", "gone"]})", "gone.json: the file is missing"},
+        {"Belvex/_names.json", R"({"LevelNames": ["straight0", "straight1", "gone"]})",
+         "gone.json: the file is missing"},
         {"Belvex/_names.json", "levels", "Belvex/_names.json"},
     };
     Saves().SetInt("Belvex.CompletedLevels", 2);

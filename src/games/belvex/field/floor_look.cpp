@@ -19,10 +19,14 @@ struct LiningEdge {
 
 // From the foot of the shaft outwards, just inside and above the funnel. An edge given twice is a sharp change.
 constexpr LiningEdge kLining[] = {
-    {2.95f, -5.00f, Color::Hex(0x14152B)}, {2.95f, -1.90f, Color::Hex(0x14152B)},
-    {2.95f, -0.30f, Color::Hex(0x3B3D73)}, {2.95f, -0.30f, Color::Hex(0xC9C6E4)},
-    {3.27f, 0.03f, Color::Hex(0xF1EFFB)},  {3.27f, 0.03f, kWhite},
-    {3.95f, 0.03f, kWhite},                {3.95f, 0.03f, Color::Hex(0xA9A8DA)},
+    {2.95f, -5.00f, Color::Hex(0x14152B)},
+    {2.95f, -1.90f, Color::Hex(0x14152B)},
+    {2.95f, -0.30f, Color::Hex(0x3B3D73)},
+    {2.95f, -0.30f, Color::Hex(0xC9C6E4)},
+    {3.27f, 0.03f, Color::Hex(0xF1EFFB)},
+    {3.27f, 0.03f, kWhite},
+    {3.95f, 0.03f, kWhite},
+    {3.95f, 0.03f, Color::Hex(0xA9A8DA)},
     {4.02f, -0.01f, Color::Hex(0xA9A8DA)},
 };
 constexpr int kLiningSides = 64;

@@ -52,8 +52,9 @@ void LevelView::OnAnyRingInHole(GameEntity&, float, int id) {
     _contexts->app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
 
     SpriteRenderer->Tint = color.WithAlpha(0);
-    _colorTween =
-        engine::Sequence(*this).Append(TweenAlpha(*SpriteRenderer, 1, 0.1f)).Append(TweenAlpha(*SpriteRenderer, 0, 0.5f));
+    _colorTween = engine::Sequence(*this)
+                      .Append(TweenAlpha(*SpriteRenderer, 1, 0.1f))
+                      .Append(TweenAlpha(*SpriteRenderer, 0, 0.5f));
 }
 
 void LevelView::OnAnyThemeConfig(ConfigEntity&, const std::shared_ptr<const IThemeConfig>& theme) {

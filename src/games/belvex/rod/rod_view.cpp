@@ -37,9 +37,10 @@ void RodView::OnDestroyed(GameEntity&) {
     Colliders.SwitchOff();
     // The simulation is the next rod's to switch on, if there is one.
     if (!_contexts->game.isBelvexRod()) engine::Physics::Instance().SetSimulating(true);
-    _slide = TweenPositionX(GetNode(), -kSlideDistance, kSlideDuration)
-                 .SetEase(engine::Ease::OutQuad)
-                 .OnComplete([this] { Cleanup(false); });
+    _slide =
+        TweenPositionX(GetNode(), -kSlideDistance, kSlideDuration).SetEase(engine::Ease::OutQuad).OnComplete([this] {
+            Cleanup(false);
+        });
 }
 
 void RodView::OnBelvexRodPoints(GameEntity&, float radius, const std::vector<Vector3>& points) {

@@ -48,7 +48,8 @@ void TutorialGesture::Show() {
     using namespace engine;
     _tutorialHandSequence =
         Sequence(*this)
-            .Append(TweenPath(TutorialHand->GetNode(), arc, kSweepDuration, PathType::CatmullRom).SetEase(Ease::InOutSine))
+            .Append(
+                TweenPath(TutorialHand->GetNode(), arc, kSweepDuration, PathType::CatmullRom).SetEase(Ease::InOutSine))
             .Join(TweenAlpha(*TutorialHand, 1, kFadeDuration))
             .Join(TweenAlpha(*TutorialTrace, _tutorialTraceTargetAlpha, kFadeDuration))
             .Append(TweenAlpha(*TutorialHand, 0, kFadeDuration))

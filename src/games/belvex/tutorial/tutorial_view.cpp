@@ -35,9 +35,8 @@ void TutorialView::UpdateVisible(bool visible) {
     _sequence.Kill();
     _showHideTween.Complete();
     if (visible) GetNode().SetActive(true);
-    _showHideTween = TweenAlpha(*Hand, visible ? 1 : 0, 0.15f).OnComplete([this, visible] {
-        GetNode().SetActive(visible);
-    });
+    _showHideTween =
+        TweenAlpha(*Hand, visible ? 1 : 0, 0.15f).OnComplete([this, visible] { GetNode().SetActive(visible); });
 }
 
 void TutorialView::OnAnyTutorialPath(GameEntity&, const std::vector<Vector2>& path) {

@@ -34,7 +34,8 @@ TEST_F(RingTest, ARingThatRollsInLateTurnsALossIntoAWin) {
     EXPECT_TRUE(ring.isBelvexSolved() && !ring.isBelvexFail());
     EXPECT_THAT(perfect, testing::ElementsAre(2));
     EXPECT_EQ(Game().ringInHole().Value, 1);
-    EXPECT_THAT(sounds.Sounds(), testing::Contains(testing::FieldsAre("RingInHole", "RingAudioSource", 0.5f, testing::_)));
+    EXPECT_THAT(sounds.Sounds(),
+                testing::Contains(testing::FieldsAre("RingInHole", "RingAudioSource", 0.5f, testing::_)));
 
     Advance(1.1f);
     EXPECT_TRUE(Game().isLevelComplete());
