@@ -7,6 +7,8 @@
 #include "app/user_data/user_data_system.h"
 #include "contexts/contexts.h"
 #include "engine/render/camera.h"
+#include "meta/currency/currency_requests.h"
+#include "ui/views/view_factories.h"
 #include "util/math/integers.h"
 #include "util/random/random_service.h"
 
@@ -79,10 +81,15 @@ private:
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     GameContext& game = contexts.game;
+    AddInitialize("InitializeFlyingCurrencySystem", [&game] { CreateGameCanvasView(game, "FlyingCurrency", true); });
     auto& balance = Add<UserDataSystem<GameEntity>>(
         "CurrencyUserDataSystem", "Game.Currency", game, GameMatcher::Currency().Added(),
         [&game](const std::string& key) { game.ReplaceCurrency(std::max(LoadPreference(key, 0), 0)); },
         [&game](const std::string& key) { StorePreference(key, game.currency().Value); });
+    // The game has stopped between a win and the popup that would have paid it.
+    AddTearDown("UnpaidWinSystem", [&game] {
+        if (game.hasLevelEndCurrency()) GrantCurrency(game, kLevelEndTrigger, TakeLevelEndCurrency(game));
+    });
     Add<CollectCurrencySystem>(contexts, balance);
 
     auto& spent = AddStoredValue(*this, "TotalCurrencySpentUserDataSystem", "Game.CurrencySpent", game,

@@ -13,7 +13,7 @@ public:
     explicit CurrencyFeature(Contexts& contexts);
 };
 
-// Part of the level flow: holds LevelEndCurrency, which is fixed for each logical level, while the level is won.
+// Part of the level flow: sets LevelEndCurrency, which is fixed for each logical level, for a win's popup to take.
 class LevelCurrencyFeature : public ecs::Feature {
 public:
     explicit LevelCurrencyFeature(Contexts& contexts);

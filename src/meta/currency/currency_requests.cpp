@@ -1,6 +1,8 @@
 #include "meta/currency/currency_requests.h"
 
 #include "contexts/contexts.h"
+#include "services/tracking/tracking_service.h"
+#include "util/math/integers.h"
 
 namespace halvane {
 inline namespace GameContextCurrencyExtensions {
@@ -26,4 +28,18 @@ GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amou
 }
 
 }  // namespace GameContextCurrencyExtensions
+
+void GrantCurrency(GameContext& game, const std::string& trigger, int amount, std::optional<Vector2> source) {
+    TrackingService::Instance().TrackCurrencyReceived(trigger, amount, SaturatingAdd(game.currency().Value, amount));
+    GameEntity& request = CollectCurrency(game, amount);
+    if (source) request.AddCurrencySourceScreen(*source);
+}
+
+int TakeLevelEndCurrency(GameContext& game) {
+    if (!game.hasLevelEndCurrency()) return 0;
+    const int amount = game.levelEndCurrency().Value;
+    game.RemoveLevelEndCurrency();
+    return amount;
+}
+
 }  // namespace halvane

@@ -1,6 +1,9 @@
 // Granting soft currency. The balance grows in the next pass, or when the game is torn down.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "contexts/fwd.h"
 #include "engine/math/types.h"
 
@@ -16,4 +19,13 @@ GameEntity& CollectCurrencyAt(GameContext& game, Vector2 screenPosition, int amo
 GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amount);
 
 }  // namespace GameContextCurrencyExtensions
+
+// Collects a reward, with coins that fly from the screen position if one is given, and reports it to the trackers.
+void GrantCurrency(GameContext& game, const std::string& trigger, int amount, std::optional<Vector2> source = {});
+
+inline constexpr const char* kLevelEndTrigger = "level_end";
+
+// Removes LevelEndCurrency and returns it, or 0 when there is none. Whoever takes it has to pay it.
+int TakeLevelEndCurrency(GameContext& game);
+
 }  // namespace halvane
