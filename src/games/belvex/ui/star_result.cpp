@@ -1,0 +1,99 @@
+#include "games/belvex/ui/star_result.h"
+
+#include "services/ads/ad_buttons.h"
+
+namespace halvane::belvex {
+namespace {
+
+constexpr float kStarSize = 152;
+
+int EarnedStars() {
+    const GameContext& game = Contexts::sharedInstance().game;
+    return game.hasBelvexStars() ? game.belvexStars().Value : 0;
+}
+
+bool OffersRestart() {
+    return EarnedStars() > 0 && EarnedStars() < kMaxStars;
+}
+
+// Stands in for the restart view after a perfect level, and after one that was skipped without a star.
+class FinalStarsView final : public engine::Behaviour {
+public:
+    StarViewList StarViews{};
+
+private:
+    void OnEnable() override {
+        constexpr float kFirstDelay = 0.7f, kInterval = 0.18f;
+        AnyPart(GetNode()).Group().SetAlpha(OffersRestart() ? 0 : 1);
+        _lighting = engine::Sequence(*this).AppendInterval(kFirstDelay);
+        for (StarView* star : StarViews) {
+            star->Setup(false);
+            if (EarnedStars() < kMaxStars) continue;
+            _lighting.AppendCallback([star] { star->Activate(); }).AppendInterval(kInterval);
+        }
+    }
+
+    engine::SequenceSlot _lighting;
+};
+
+// The middle star stands a little higher.
+StarViewList BuildStarArc(Builder& ui) {
+    StarViewList stars;
+    ui.Row([&] { stars = BuildStars(ui, kStarSize); }).Gap(0);
+    for (int i = 0; i < kMaxStars; ++i) {
+        const AnyPart star(stars[i]->GetNode());
+        star.GetRect().SetAnchoredPosition({0, i == 1 ? 12 : -8});
+        star.GetNode().SetLocalRotation(AngleAxis(10.0f * (1 - i), kForward));
+    }
+    return stars;
+}
+
+}  // namespace
+
+void StarRestartButtonView::Link(Contexts& contexts, GameEntity& entity) {
+    SelfLinkedView::Link(contexts, entity);
+    Button->AddClickListener(*this, [this] { RestarLevel(); });
+}
+
+void StarRestartButtonView::OnEnable() {
+    SetEnabled(OffersRestart());
+    for (int i = 0; OffersRestart() && i < EarnedStars(); ++i) StarViews[i]->Activate();
+}
+
+void StarRestartButtonView::OnDisable() {
+    for (StarView* star : StarViews) star->Setup(false);
+}
+
+void StarRestartButtonView::SetEnabled(bool enabled) {
+    CanvasGroup->SetInteractable(enabled);
+    CanvasGroup->SetBlocksRaycasts(enabled);
+    CanvasGroup->SetAlpha(enabled ? 1 : 0);
+}
+
+// The request names the level's file, which is built again also once the levels repeat.
+void StarRestartButtonView::RestarLevel() {
+    GameContext& game = _contexts->game;
+    ShowRewardedVideo(*Button, "RestartLevel", Bind([&game] { game.ReplaceStartLevel(game.currentLevel().Value); }));
+}
+
+Part<engine::RectTransform> BuildStarResult(Builder& ui) {
+    const auto videoBadge = [&] { ui.Icon("IconVideo").Size(40); };
+    const auto content = [&] {
+        const auto final = ui.Box("FinalStars");
+        ui.Inside(final, [&] { final.Add<FinalStarsView>().StarViews = BuildStarArc(ui); });
+
+        const auto restart = ui.Box("StarRestart");
+        auto& view = restart.Add<StarRestartButtonView>();
+        view.CanvasGroup = &restart.Group();
+        ui.Inside(restart, [&] {
+            view.StarViews = BuildStarArc(ui);
+            view.Button = ui.RoundButton("StarRestartButton", "IconRestart").At(align::kRight);
+        });
+        ui.Inside(AnyPart(*view.Button->Face), [&] {
+            ui.Inside(ui.Image("Circle").Size(64).Tint(palette::kGold).At(align::kBottomRight, {12, -8}), videoBadge);
+        });
+    };
+    return ui.Box("StarResult", content).Height(kStarSize + metrics::kSmallGap);
+}
+
+}  // namespace halvane::belvex
