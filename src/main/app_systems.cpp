@@ -17,7 +17,9 @@
 #include "services/haptics/taptic_feedback_system.h"
 #include "services/links/link_inbox.h"
 #include "services/links/link_systems.h"
+#include "services/privacy/consent_alert_feature.h"
 #include "services/rating/app_rating.h"
+#include "services/social/init_facebook_system.h"
 #include "services/tracking/tracking_start_systems.h"
 #include "ui/blockers/async_loading.h"
 #include "ui/blockers/game_ui_feature.h"
@@ -69,6 +71,7 @@ void AppSystems::AddServices(Contexts& contexts) {
     AddAsyncLoadingSystem(*this, contexts);
     Add<ServiceSystem<AppStoreService>>("InitAppStoreSystem");
     Add<ServiceSystem<NativeUiService>>("InitNativeUiSystem");
+    Add<InitFacebookSystem>(contexts);
     AddUpdateRemoteConfigSystem(*this, contexts);
     AddInitFirebaseDynamicLinksSystem(*this, contexts);
 }
@@ -76,6 +79,7 @@ void AppSystems::AddServices(Contexts& contexts) {
 void AppSystems::AddStartup(Contexts& contexts) {
     Add<StartupBarriersFeature>(contexts);
     Add<TrackingConsentSystem>(contexts);
+    Add<ConsentAlertFeature>(contexts);
     Add<SessionFeature>(contexts);
     AddPreAttUserDataSystem(*this, contexts);
     AddAppInitializedSystem(*this, contexts);

@@ -10,7 +10,6 @@ AdsFeature::AdsFeature(Contexts& contexts) {
     AppContext& app = contexts.app;
     AddInitialize("InitAdsSystem", [this, &contexts] {
         _service = std::make_unique<AdService>(contexts, std::make_unique<DebugAdProvider>(contexts));
-        _service->SetConsent();
     });
 
     AddStoredFlag(*this, "AdsDisabledUserDataSystem", "Halvane.Ads.AreAdsDisabled", app, AppMatcher::AdsDisabled(),
