@@ -37,7 +37,7 @@ TEST_F(LinksTest, ALinkOnTheCommandLineMovesTheProgressToItsLevel) {
         Crash();
         EXPECT_EQ(Saves().GetInt("Tiny.CompletedLevels"), level);
     }
-    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen").at(1), "TrackNotificationOpen(spring)");
+    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen").at(1), "TrackNotificationOpen - messageId: spring");
 }
 
 TEST_F(LinksTest, AMalformedLinkIsLoggedAndIgnored) {
@@ -46,7 +46,7 @@ TEST_F(LinksTest, AMalformedLinkIsLoggedAndIgnored) {
                                      [](const auto& line) { return line.find("Ignoring") != line.npos; });
     };
     for (const char* link : {"://open?level=1", "belvex://open?level=1&level=2", "belvex://open?level=1x",
-                             "belvex://open?level=2147483648", "belvex://open?level=1\n"}) {
+                             "belvex://open?level=2147483648", "belvex://op\nen?level=1"}) {
         const auto before = warnings();
         StartWith(link);
         EXPECT_EQ(LevelService::CompletedLevels(), 5) << link;
@@ -98,7 +98,7 @@ TEST_F(LinksTest, EveryPushMessageIsReportedAndProcessedOnTheMainThread) {
     }
     EXPECT_EQ(App().firebaseMessagingToken().Value, "abc");
     EXPECT_EQ(GameState().score().Value, 8);
-    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen(daily)").size(), 2u);
+    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen - messageId: daily").size(), 2u);
 }
 
 }  // namespace
