@@ -37,7 +37,10 @@ SkinDataPtr Choose(GameContext& game) {
     if (game.hasSkinProgressCurrentSkin()) {
         if (SkinDataPtr current = FindLocked(game, game.skinProgressCurrentSkin().Value)) return current;
     }
-    SkinDataPtr next = ChooseNext(game);
+    // A bar that is still full lost its popup before the player had answered.
+    const bool isUnanswered = game.hasSkinProgressPreviousSkin() && game.skinProgress().Value == kFull;
+    SkinDataPtr next = isUnanswered ? FindLocked(game, game.skinProgressPreviousSkin().Value) : nullptr;
+    if (!next) next = ChooseNext(game);
     if (next) game.ReplaceSkinProgressCurrentSkin(next->Id);
     return next;
 }
@@ -45,7 +48,7 @@ SkinDataPtr Choose(GameContext& game) {
 Gain Advance(Contexts& contexts) {
     GameContext& game = contexts.game;
     const ISkinConfig& config = contexts.config.skin();
-    const int from = game.hasSkinProgress() ? std::clamp(game.skinProgress().Value, 0, kFull) : 0;
+    const int from = std::clamp(game.skinProgress().Value, 0, kFull);
     const int gain = RandomService::Game().Int(config.MinProgress, std::max(config.MinProgress, config.MaxProgress));
     const int to = from + std::clamp(gain, 0, kFull - from);
     game.ReplaceSkinProgress(to);
