@@ -1,6 +1,7 @@
 // The game's popups after a win and after a loss.
 #include "games/belvex/ui/star_result.h"
 #include "meta/level_end/level_end_popups.h"
+#include "meta/skins/progress/level_complete_skin_popup_view.h"
 
 namespace halvane::belvex {
 namespace {
@@ -23,7 +24,12 @@ void BuildLevelCompletePopup(Builder& ui, BelvexLevelCompleteCurrencyPopupView& 
     });
 }
 
+void BuildSkinPopup(Builder& ui, LevelCompleteSkinPopupView& view) {
+    BuildLevelCompleteSkinPopup(ui, view, [&] { BuildStarResult(ui); });
+}
+
 const ViewTemplate kLevelCompletePopup("Belvex LevelCompletePopup", BuildLevelCompletePopup);
+const ViewTemplate kSkinPopup("Belvex LevelCompleteSkinPopup", BuildSkinPopup);
 const ViewTemplate kLevelFailPopup("Belvex LevelFailPopup", BuildLevelFailPopup);
 
 }  // namespace

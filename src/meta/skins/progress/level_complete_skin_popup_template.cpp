@@ -57,13 +57,13 @@ void BuildOffer(Builder& ui, SkinProgressView& view) {
 
 }  // namespace
 
-void BuildLevelCompleteSkinPopup(Builder& ui, LevelCompleteSkinPopupView& view, const Builder::Content& content) {
+void BuildLevelCompleteSkinPopup(Builder& ui, LevelCompleteSkinPopupView& view, const Builder::Content& result) {
     const auto tiles = [&] {
         view.SkinProgress = BuildSkinProgress(ui);
         view.CurrencyReward = BuildBonusCurrency(ui, RewardShape::Tall);
     };
     BuildLevelEndPopup(ui, view, {.SubtitleKey = {}}, [&] {
-        if (content) content();
+        view.Result = &ui.Column(result).GetNode();
         view.HorizontalLayoutGroup = ui.Row(tiles).Gap(24).Height(kTileHeight);
     });
     ui.Inside(AnyPart(*view.ContinueButton->GetNode().Parent()), [&] { BuildOffer(ui, *view.SkinProgress); });

@@ -28,6 +28,7 @@ void LevelCompleteSkinPopupView::ExtendEntrance(const engine::Sequence& entrance
     group.SetAlpha(0);
     bar.SetLocalScale(Vector3(1));
     SetRewardRoom(0);
+    Rise(entrance, 0.5f, *Result);
     entrance.Insert(0.5f, engine::TweenAlpha(group, 1, 0.25f))
         .Insert(0.6f, engine::PunchScale(bar, {0.01f, 0.01f, 0}, 0.5f, 7))
         .InsertCallback(0.5f, [this] { SkinProgress->Show(0.2f, [this] { ShowReward(); }); });

@@ -8,6 +8,7 @@ namespace halvane {
 
 class LevelCompleteSkinPopupView final : public LevelCompletePopupView {
 public:
+    engine::Node* Result = nullptr;  // how well the level went, in the game's own way
     SkinProgressView* SkinProgress = nullptr;
     engine::RowLayout* HorizontalLayoutGroup = nullptr;  // holds the bar and the reward
 
@@ -27,7 +28,7 @@ private:
     engine::SequenceSlot _rewardTween;
 };
 
-// A game registers its template as "<game> LevelCompleteSkinPopup". Its own `content` goes below the title.
-void BuildLevelCompleteSkinPopup(Builder& ui, LevelCompleteSkinPopupView& view, const Builder::Content& content = {});
+// A game registers its template as "<game> LevelCompleteSkinPopup". Its `result` goes below the title.
+void BuildLevelCompleteSkinPopup(Builder& ui, LevelCompleteSkinPopupView& view, const Builder::Content& result);
 
 }  // namespace halvane
