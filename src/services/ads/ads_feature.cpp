@@ -1,15 +1,17 @@
 #include "services/ads/ads_feature.h"
 
 #include "app/user_data/user_data_system.h"
+#include "sdk/ads/local_ad_mediation.h"
 #include "services/ads/ad_service.h"
-#include "services/ads/debug_ad_provider.h"
+#include "services/ads/max_ad_provider.h"
 
 namespace halvane {
 
 AdsFeature::AdsFeature(Contexts& contexts) {
     AppContext& app = contexts.app;
     AddInitialize("InitAdsSystem", [this, &contexts] {
-        _service = std::make_unique<AdService>(contexts, std::make_unique<DebugAdProvider>(contexts));
+        auto provider = std::make_unique<MaxAdProvider>(contexts, std::make_unique<sdk::LocalAdMediation>());
+        _service = std::make_unique<AdService>(contexts, std::move(provider));
     });
 
     AddStoredFlag(*this, "AdsDisabledUserDataSystem", "Halvane.Ads.AreAdsDisabled", app, AppMatcher::AdsDisabled(),
