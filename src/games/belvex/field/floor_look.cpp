@@ -6,7 +6,7 @@
 namespace halvane::belvex {
 namespace {
 
-constexpr Color kTable = Color::Hex(0x6F74D8);
+constexpr Color kTable = Color::Hex(0x5F78FF);
 
 // The funnel's second texture coordinate runs from the lip to the rim.
 constexpr float kLipRadius = kHoleRadius + 0.3f;
@@ -26,8 +26,8 @@ constexpr LiningEdge kLining[] = {
     {3.27f, 0.03f, Color::Hex(0xF1EFFB)},
     {3.27f, 0.03f, kWhite},
     {3.95f, 0.03f, kWhite},
-    {3.95f, 0.03f, Color::Hex(0xA9A8DA)},
-    {4.02f, -0.01f, Color::Hex(0xA9A8DA)},
+    {3.95f, 0.03f, Color::Hex(0x9AA3E8)},
+    {4.02f, -0.01f, Color::Hex(0x9AA3E8)},
 };
 constexpr int kLiningSides = 64;
 
@@ -35,7 +35,7 @@ constexpr int kLiningSides = 64;
 float TableShare(float radius) {
     const auto band = [&](float from, float to) { return Clamp01((radius - from) * 8) * Clamp01((to - radius) * 8); };
     const float haze = 1 - glm::smoothstep(4.0f, kFloorRadius, radius);
-    return Lerp(0.1f, 0.27f, haze * haze) + 0.12f * band(0, 5.6f) + 0.06f * band(0, 7.6f);
+    return Lerp(0.13f, 0.26f, haze * haze) + 0.12f * band(0, 5.6f) + 0.06f * band(0, 7.6f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "engine/tween/node_tweens.h"
+#include "games/belvex/mesh/mesh_generator.h"
 #include "util/assets/assets.h"
 
 namespace halvane::belvex {
@@ -15,7 +16,8 @@ void BuildRod(engine::Node& root) {
     auto& view = root.Add<RodView>();
     view.Colliders = RodPhysics::AddTo(root);
     view.MeshFilter = &root.Add<engine::MeshRenderer>();
-    view.MeshFilter->Material = Assets::Load<engine::Material>(true, "Rod");
+    view.Tip = &root.AddChild("Tip").Add<engine::MeshRenderer>();
+    view.MeshFilter->Material = view.Tip->Material = Assets::Load<engine::Material>(true, "Rod");
 }
 
 const engine::TemplateRegistration kRodView("RodView", BuildRod);
@@ -45,6 +47,10 @@ void RodView::OnDestroyed(GameEntity&) {
 
 void RodView::OnBelvexRodPoints(GameEntity&, float radius, const std::vector<Vector3>& points) {
     MeshFilter->Mesh = Colliders.SetTube(points, radius);
+
+    const Vector3 onward = Normalized(points.back() - points[points.size() - 2]);
+    Tip->Mesh = std::make_shared<const engine::Mesh>(MeshGenerator::GetTorus(onward, radius, 0.6f * radius, 12, 12));
+    Tip->GetNode().SetLocalPosition(points.back());
 }
 
 void RodView::OnBelvexStopper(GameEntity&, const Vector3& position, float radius) {

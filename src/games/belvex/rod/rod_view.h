@@ -16,6 +16,7 @@ class RodView final : public EngineView,
                       public IBelvexRodEndPointListener {
 public:
     engine::MeshRenderer* MeshFilter = nullptr;
+    engine::MeshRenderer* Tip = nullptr;  // rounds off the open end, for the eye only
     RodPhysics Colliders;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
