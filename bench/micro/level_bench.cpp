@@ -14,6 +14,7 @@ namespace {
 void StartAndSettle(test::AppHarness& app, int level) {
     LevelService::StartLevel(level);
     app.Advance(1.2f);
+    app.Log().Clear();
 }
 
 // The frame in which a shipped level is read and built, its predecessor's removal included.
@@ -33,7 +34,6 @@ BENCHMARK(BuildLevel)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 std::map<std::string, double> Census(test::AppHarness& app) {
     StartAndSettle(app, 0);
-    app.Log().Clear();
     const Contexts& all = app.AllContexts();
     return {{"entities", all.app.Count() + all.audio.Count() + all.config.Count() + all.game.Count() +
                              all.gameState.Count() + all.input.Count()},

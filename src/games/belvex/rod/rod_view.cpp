@@ -39,10 +39,12 @@ void RodView::OnDestroyed(GameEntity&) {
     Colliders.SwitchOff();
     // The simulation is the next rod's to switch on, if there is one.
     if (!_contexts->game.isBelvexRod()) engine::Physics::Instance().SetSimulating(true);
-    _slide =
-        TweenPositionX(GetNode(), -kSlideDistance, kSlideDuration).SetEase(engine::Ease::OutQuad).OnComplete([this] {
-            Cleanup(false);
-        });
+    // It also shrinks, because the widest rods still reach into the picture at the end of the slide.
+    using engine::Ease;
+    _slide = engine::Sequence(*this)
+                 .Append(TweenPositionX(GetNode(), -kSlideDistance, kSlideDuration).SetEase(Ease::OutQuad))
+                 .Insert(kSlideDuration / 2, TweenScale(GetNode(), 0.3f, kSlideDuration / 2).SetEase(Ease::InQuad))
+                 .OnComplete([this] { Cleanup(false); });
 }
 
 void RodView::OnBelvexRodPoints(GameEntity&, float radius, const std::vector<Vector3>& points) {
