@@ -23,6 +23,7 @@ void BuildTop(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
 
     const auto reminder = ui.Button("GdprReminderButton", "Gdpr.Reminder.Button", UiButtonStyle::Light);
     reminder.Size(392, kTouchSize).At(align::kTop).Hidden();
+    Part(*reminder->Label).FontSize(42);
     reminder.GetRect().SetPivot(align::kBottom);
     reminder.GetRect().SetAnchoredPosition({0, -(kMargin + kTouchSize)});
     view.GdprReminderButton = reminder;

@@ -1,5 +1,6 @@
 #include "meta/level/level_service.h"
 #include "meta/level_flow_test.h"
+#include "support/ad_steps.h"
 #include "support/tracked_events.h"
 #include "ui/widgets/buttons.h"
 
@@ -17,11 +18,6 @@ protected:
     void GetStuck() {
         LoseAndRetry();
         Advance(1);
-    }
-
-    void WatchVideo() {
-        ASSERT_TRUE(AdvanceUntil([] { return !App().isShowingAd(); }, 60));
-        Advance(0.8f);
     }
 
     bool CanTap(std::string_view button) const {
@@ -60,7 +56,8 @@ TEST_F(BottomUiTest, ASkipCompletesTheLevel) {
     GetStuck();
     Tap("SkipButton");
     EXPECT_FALSE(Game().isLevelComplete());
-    WatchVideo();
+    WatchVideo(*this);
+    Advance(0.8f);
     EXPECT_TRUE(Record().Skipped);
     EXPECT_EQ(Game().levelEndResult().Value, "skip");
     EXPECT_EQ(TrackedEvents(Log(), "TrackLevelSkip").size(), 1u);
@@ -69,11 +66,28 @@ TEST_F(BottomUiTest, ASkipCompletesTheLevel) {
     EXPECT_EQ(LevelService::CompletedLevels(), 8);
 }
 
+TEST_F(BottomUiTest, WithoutTheRewardTheLevelGoesOnAndTheButtonComesBack) {
+    GetStuck();
+    Tap("SkipButton");
+    CloseVideoEarly(*this);
+    Advance(1);
+    EXPECT_TRUE(CanTap("SkipButton"));
+
+    SetAdFill(false);
+    Tap("SkipButton");
+    Advance(1);
+    Tap("OkButton");
+    Advance(1);
+    EXPECT_TRUE(CanTap("SkipButton"));
+    EXPECT_FALSE(Game().isLevelComplete() || Record().Skipped);
+}
+
 TEST_F(BottomUiTest, AWinBehindTheVideoIsNotRestartedByTheHint) {
     GetStuck();
     Tap("HintButton");
     Win();
-    WatchVideo();
+    WatchVideo(*this);
+    Advance(0.8f);
     EXPECT_TRUE(Game().isLevelComplete());
     EXPECT_FALSE(Game().hasLevelHint());
 }
@@ -81,7 +95,8 @@ TEST_F(BottomUiTest, AWinBehindTheVideoIsNotRestartedByTheHint) {
 TEST_F(BottomUiTest, AHintRestartsTheLevelAndLastsUntilTheNextOne) {
     GetStuck();
     Tap("HintButton");
-    WatchVideo();
+    WatchVideo(*this);
+    Advance(0.8f);
     EXPECT_EQ(_createdLevels, (std::vector{7, 7, 7}));
     EXPECT_TRUE(Record().Hint);
     EXPECT_EQ(Game().levelEndResult().Value, "hint");

@@ -1,6 +1,7 @@
 #include "meta/level/level_service.h"
 #include "meta/level_flow_test.h"
 #include "meta/menu/start_round_system.h"
+#include "support/ad_steps.h"
 #include "support/tracked_events.h"
 #include "ui/modal/modal_service.h"
 #include "ui/widgets/labels.h"
@@ -88,6 +89,17 @@ TEST_F(MainMenuTest, RestartCountsARetryOnlyWhileTheLevelIsUndecided) {
     Step();
     EXPECT_EQ(_createdLevels.size(), 2u);
     EXPECT_EQ(Record().Retries, 1);
+}
+
+TEST_F(MainMenuTest, RestartWaitsForTheInterstitial) {
+    PatchConfig("App Config", "AdFreeSkips", 0);
+    SaveProgress(8, 8);
+    StartAndPlay();
+    Tap("RestartButton");
+    Step(2);
+    EXPECT_EQ(_createdLevels, std::vector{8});
+    CloseInterstitial(*this);
+    EXPECT_EQ(_createdLevels, (std::vector{8, 8}));
 }
 
 TEST_F(MainMenuTest, TheLabelShowsThePlayersLevelCountedFromOne) {

@@ -1,4 +1,5 @@
 // The template "Belvex MainMenu".
+#include "meta/currency/currency_ui_view.h"
 #include "meta/menu/current_level_view.h"
 #include "meta/menu/main_menu_template.h"
 
@@ -6,8 +7,12 @@ namespace halvane::belvex {
 namespace {
 
 void BuildBelvexMainMenu(Builder& ui, MainMenuView& view) {
-    const auto level = [&] { ui.Chip([&] { BuildCurrentLevelView(ui); }).Width(320); };
-    BuildMainMenu(ui, view, {.LogoKey = "MainMenu.Game1Logo.SpritePath", .BelowLogo = level});
+    const MainMenuLayout layout{
+        .LogoKey = "MainMenu.Game1Logo.SpritePath",
+        .BelowLogo = [&] { ui.Chip([&] { BuildCurrentLevelView(ui); }).Width(352); },
+        .TopRightCorner = [&] { BuildBalance(ui); },
+    };
+    BuildMainMenu(ui, view, layout);
 }
 
 const ViewTemplate kMainMenu("Belvex MainMenu", BuildBelvexMainMenu);
