@@ -1,0 +1,30 @@
+// Plays the running level of the real app through the pointer, as a person would.
+//
+//     Start();
+//     Tap("PlayButton");
+//     EXPECT_EQ(WinLevel(*this).Stars, 3);
+#pragma once
+
+#include "support/app_harness.h"
+#include "support/player/players.h"
+
+namespace halvane::test {
+
+struct Outcome {
+    bool IsWon = false;
+    bool IsLost = false;  // neither, when the time ran out
+    int Stars = 0;
+    int Rings = 0;
+    int RingsOnRod = 0;
+    float Seconds = 0;  // from the first touch
+};
+
+// Waits for the rod to slide in, then circles the pointer as the player says until the level is won or lost, and lets
+// go. The level-end popup is still to come. Throws std::runtime_error when there is no rod, or something covers it.
+Outcome PlayLevel(AppHarness& app, Player player, float timeLimit = 120);
+
+// With the careful and the spilling player. Both also throw when the level ends otherwise.
+Outcome WinLevel(AppHarness& app);
+Outcome LoseLevel(AppHarness& app);
+
+}  // namespace halvane::test

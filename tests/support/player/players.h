@@ -1,0 +1,22 @@
+// The kinds of automated player. Each is asked in every frame how fast to turn the rod.
+#pragma once
+
+#include <functional>
+
+#include "support/player/sight.h"
+
+namespace halvane::test {
+
+// Returns degrees a second, counter-clockwise; `elapsed` is the frame's seconds. One player plays one attempt.
+using Player = std::function<float(const Sight& sight, float elapsed)>;
+
+// Pours every ring into the hole.
+Player CarefulPlayer();
+// Means to do the same, but sees everything 150 ms late and is up to 5 degrees off, differently for each seed.
+Player ClumsyPlayer(unsigned seed);
+// Pours the rings onto the floor.
+Player SpillingPlayer();
+// Turns at one speed whatever happens; at 0 it leaves the rod alone.
+Player Spinner(float degreesPerSecond);
+
+}  // namespace halvane::test

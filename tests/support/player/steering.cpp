@@ -1,0 +1,71 @@
+#include "support/player/steering.h"
+
+#include <cmath>
+
+#include "engine/math/math.h"
+
+namespace halvane::test {
+namespace {
+float P(const char* n, float d) { const char* v = getenv(n); return v ? atof(v) : d; }
+
+// Degrees downhill. A gentle slope keeps the rings slow; it steepens for as long as the led one does not move.
+const float kGentleSlope = P("GS", 20);
+const float kSteepestSlope = 80;
+const float kSteepeningPerSecond = P("ST", 15);
+const float kStuckSpeed = 1;
+
+// The rod takes a while to come round, so it is turned for where the ring is about to be.
+const float kLookAhead = P("LA", 0.5f);
+const float kSecondsAhead = P("SA", 0.2f);
+const float kSpeedSmoothing = 0.1f;  // seconds
+
+// A ring is safe when it is this far from the tip, or has this climb before it; at full speed it coasts up 1.7.
+const float kSafeDistance = P("SD", 14);
+const float kSafeClimb = P("SC", 2);
+
+}  // namespace
+
+void Steering::Track::Follow(float place, float elapsed) {
+    Speed = Lerp(Speed, (place - Place) / elapsed, elapsed / kSpeedSmoothing);
+    Place = place;
+    SecondsStuck = Speed < kStuckSpeed ? SecondsStuck + elapsed : std::max(SecondsStuck - 4 * elapsed, 0.0f);
+}
+
+Steering::Steering(RodSight rod, Goal goal)
+    : _map(std::move(rod)), _goalAngle(goal == Goal::Pour ? _map.PouringAngle() : _map.SpillingAngle()) {}
+
+float Steering::TargetAngle(const Sight& sight, float elapsed) {
+    if (sight.Rings.empty()) return sight.Angle;
+    std::vector<float> places;
+    for (const Vector2 ring : sight.Rings) places.push_back(_map.PlaceOf(ring));
+    const auto [last, first] = std::ranges::minmax(places);
+
+    if (_ringCount == 0) {
+        _last.Place = last;
+        _wholeTurns = 360 * std::round((sight.Angle - _map.DownhillAngle(first)) / 360);
+    }
+    if (std::exchange(_ringCount, places.size()) != places.size()) {
+        _first = {.Place = first};
+        _isLeadingFirst = false;
+    }
+    _first.Follow(first, elapsed);
+    _last.Follow(last, elapsed);
+
+    _isLeadingFirst = _isLeadingFirst || MightRunOff(_first, sight.Angle - _wholeTurns, AngleToLead(_last));
+    return _wholeTurns + AngleToLead(_isLeadingFirst ? _first : _last);
+}
+
+float Steering::AngleToLead(const Track& ring) const {
+    const float downhill = _map.DownhillAngle(ring.Place + kLookAhead + std::max(ring.Speed, 0.0f) * kSecondsAhead);
+    const float leeway = 90 - std::min(kGentleSlope + ring.SecondsStuck * kSteepeningPerSecond, kSteepestSlope);
+    return std::clamp(_goalAngle, downhill - leeway, downhill + leeway);
+}
+
+bool Steering::MightRunOff(const Track& ring, float fromAngle, float toAngle) const {
+    if (_map.Length() - ring.Place > kSafeDistance) return false;
+    return std::ranges::any_of(std::array{0.25f, 0.5f, 0.75f, 1.0f}, [&](float share) {
+        return _map.ClimbAhead(ring.Place, Lerp(fromAngle, toAngle, share)) < kSafeClimb;
+    });
+}
+
+}  // namespace halvane::test

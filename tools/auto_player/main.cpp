@@ -1,0 +1,35 @@
+// Plays levels in the real app, without a window, and prints their stars. See README.md.
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "verdict.h"
+
+int main(int argc, char** argv) {
+    using namespace halvane::auto_player;
+
+    std::vector<std::filesystem::path> files;
+    TrialOptions options{.Processes = std::max(std::thread::hardware_concurrency(), 1u)};
+    bool prove = false;
+
+    CLI::App command("Plays Belvex levels through the pointer. Fails unless the careful player earns every star.");
+    auto* const given = command.add_option("levels", files, "Level files; otherwise the shipped index");
+    given->check(CLI::ExistingFile);
+    command.add_flag("--all-players", options.AllPlayers, "Try every kind of player");
+    command.add_flag("--prove", prove, "Try every player on the shipped index, and apply every rule")->excludes(given);
+    command.add_option("--repeat", options.Repeats, "Attempts by the careful player")->check(CLI::PositiveNumber);
+    command.add_option("-j,--jobs", options.Processes, "Processes at once")->check(CLI::PositiveNumber);
+    CLI11_PARSE(command, argc, argv);
+    options.AllPlayers |= prove;
+
+    try {
+        const auto levels = RunTrials(files.empty() ? ShippedLevels() : files, options);
+        PrintTable(levels);
+        const auto complaints = prove ? JudgeGame(levels) : JudgeStars(levels);
+        for (const std::string& complaint : complaints) fmt::print("{}\n", complaint);
+        return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

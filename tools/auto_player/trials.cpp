@@ -1,0 +1,82 @@
+#include "trials.h"
+
+namespace halvane::auto_player {
+namespace {
+
+using test::Outcome;
+using Column = std::vector<Outcome> LevelRecord::*;
+
+constexpr unsigned kClumsySeeds = 5;
+constexpr float kSecondsAlone = 10;
+constexpr std::array kSpinningSpeeds{45.0f, 90.0f, 180.0f};
+constexpr float kSecondsOfSpinning = 40;
+
+std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, const TrialOptions& options) {
+    std::vector<std::pair<Column, Attempt>> plan;
+    const auto add = [&](Column column, Attempt attempt) {
+        attempt.LevelFile = file;
+        plan.emplace_back(column, std::move(attempt));
+    };
+    for (int repeat = 0; repeat < options.Repeats; ++repeat) {
+        add(&LevelRecord::Careful, {.Player = test::CarefulPlayer(), .FramesToWait = repeat});
+    }
+    if (!options.AllPlayers) return plan;
+
+    for (const float rate : {30.0f, 144.0f}) {
+        add(&LevelRecord::OtherRates, {.Player = test::CarefulPlayer(), .FrameRate = rate});
+    }
+    add(&LevelRecord::Alone, {.Player = test::Spinner(0), .TimeLimit = kSecondsAlone});
+    for (unsigned seed = 1; seed <= kClumsySeeds; ++seed) {
+        add(&LevelRecord::Clumsy, {.Player = test::ClumsyPlayer(seed)});
+    }
+    for (const float speed : kSpinningSpeeds) {
+        for (const float way : {1.0f, -1.0f}) {
+            add(&LevelRecord::Spinning, {.Player = test::Spinner(way * speed), .TimeLimit = kSecondsOfSpinning});
+        }
+    }
+    add(&LevelRecord::Spilling, {.Player = test::SpillingPlayer()});
+    return plan;
+}
+
+// A digit for each attempt, or a dash when the level was still open at the end.
+std::string Stars(std::span<const Outcome> outcomes) {
+    std::string text;
+    for (const Outcome& outcome : outcomes) text += outcome.IsWon || outcome.IsLost ? char('0' + outcome.Stars) : '-';
+    return text;
+}
+
+}  // namespace
+
+std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options) {
+    std::vector<LevelRecord> levels(levelFiles.size());
+    std::vector<Attempt> attempts;
+    std::vector<std::vector<Outcome>*> destinations;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i].Name = levelFiles[i].stem();
+        for (auto& [column, attempt] : Plan(levelFiles[i], options)) {
+            attempts.push_back(std::move(attempt));
+            destinations.push_back(&(levels[i].*column));
+        }
+    }
+    const std::vector<Outcome> outcomes = Run(attempts, options.Processes);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) destinations[i]->push_back(outcomes[i]);
+    return levels;
+}
+
+void PrintTable(std::span<const LevelRecord> levels) {
+    const bool hasAllPlayers = !levels.front().Clumsy.empty();
+    const std::size_t width = std::max<std::size_t>(levels.front().Careful.size(), 7);
+    const auto printRow = [&](auto number, auto name, auto rings, auto seconds, auto careful, auto... others) {
+        fmt::print("{:>3}  {:<14} {:>5} {:>8}  {:<{}}", number, name, rings, seconds, careful, width);
+        if (hasAllPlayers) (fmt::print("  {:<8}", others), ...);
+        fmt::print("\n");
+    };
+    printRow("", "level", "rings", "seconds", "careful", "30, 144", "clumsy", "spinning", "spilling");
+    for (int number = 0; const LevelRecord& level : levels) {
+        const Outcome& first = level.Careful.front();
+        printRow(++number, level.Name, first.Rings, fmt::format("{:.1f}", first.Seconds), Stars(level.Careful),
+                 Stars(level.OtherRates), Stars(level.Clumsy), Stars(level.Spinning), Stars(level.Spilling));
+    }
+}
+
+}  // namespace halvane::auto_player

@@ -1,0 +1,58 @@
+#include "verdict.h"
+
+namespace halvane::auto_player {
+namespace {
+
+using test::Outcome;
+
+constexpr std::size_t kTeachingLevels = 3;
+constexpr float kSecondsToTeach = 15;
+constexpr std::size_t kGentleLevels = 20;
+constexpr int kClumsyWinsOnGentleLevels = 4;
+constexpr std::size_t kLevelsThatMayBeSpun = 10;
+constexpr std::size_t kLevelsPerSpunLevel = 5;
+
+bool HasThreeStars(const Outcome& outcome) {
+    return outcome.IsWon && outcome.Stars == 3;
+}
+
+std::vector<std::string_view> Faults(const LevelRecord& level, std::size_t index) {
+    std::vector<std::string_view> faults;
+    if (!std::ranges::all_of(level.OtherRates, &Outcome::IsWon)) faults.push_back("it is not won at every frame rate");
+    if (level.Alone.front().RingsOnRod != level.Careful.front().Rings) faults.push_back("rings leave it untouched");
+    if (std::ranges::count_if(level.Clumsy, &Outcome::IsWon) < (index < kGentleLevels ? kClumsyWinsOnGentleLevels : 1)) {
+        faults.push_back("the clumsy player wins it too seldom");
+    }
+    if (index < kTeachingLevels && level.Careful.front().Seconds >= kSecondsToTeach) {
+        faults.push_back("it takes too long for a lesson");
+    }
+    return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> JudgeStars(std::span<const LevelRecord> levels) {
+    std::vector<std::string> complaints;
+    for (const LevelRecord& level : levels) {
+        if (std::ranges::all_of(level.Careful, HasThreeStars)) continue;
+        complaints.push_back(fmt::format("{}: the careful player misses three stars", level.Name));
+    }
+    return complaints;
+}
+
+std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels) {
+    std::vector<std::string> complaints = JudgeStars(levels);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (const auto fault : Faults(levels[i], i)) complaints.push_back(fmt::format("{}: {}", levels[i].Name, fault));
+    }
+
+    const auto later = levels.subspan(std::min(kLevelsThatMayBeSpun, levels.size()));
+    const auto isSpun = [](const LevelRecord& level) { return std::ranges::any_of(level.Spinning, HasThreeStars); };
+    const auto spun = static_cast<std::size_t>(std::ranges::count_if(later, isSpun));
+    if (spun * kLevelsPerSpunLevel > later.size()) {
+        complaints.push_back(fmt::format("plain spinning earns three stars on {} of the last {}", spun, later.size()));
+    }
+    return complaints;
+}
+
+}  // namespace halvane::auto_player

@@ -1,0 +1,14 @@
+// What the levels must achieve in their trials. Each function returns its complaints, and none means passed.
+#pragma once
+
+#include "trials.h"
+
+namespace halvane::auto_player {
+
+// The careful player earns three stars in every attempt.
+std::vector<std::string> JudgeStars(std::span<const LevelRecord> levels);
+
+// That, and the rules for the game's whole list of levels, given in play order and tried by every player.
+std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels);
+
+}  // namespace halvane::auto_player
