@@ -1,5 +1,7 @@
 #include "verdict.h"
 
+#include <algorithm>
+
 namespace halvane::auto_player {
 namespace {
 

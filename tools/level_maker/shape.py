@@ -37,6 +37,7 @@ class Pen:
         self._size = None
         self._pivot = None
         self._tilt = 0
+        self._peg = None  # the centre and radius of the peg that the pen has reached; to its right is negative
 
     def rings(self, count):
         self._ring_count = int(count)
@@ -50,13 +51,15 @@ class Pen:
     def tilt(self, degrees):
         self._tilt = degrees
 
-    def start(self, x, y, degrees):
+    def start(self, x, y, degrees=0):
         if len(self._trace) > 1:
             raise Refused("start must come before any drawing")
         self._trace = [complex(x, y)]
         self._heading = direction(degrees)
 
     def line(self, length):
+        if self._peg:
+            raise Refused("a peg must be followed by left, right or to")
         if length < 0:
             raise Refused("a line cannot run backwards")
         self._trace.append(self._trace[-1] + self._heading * length)
@@ -92,7 +95,34 @@ class Pen:
             self.arc(radius, math.degrees(turn))
         self.line(abs(corners[-1] - self._trace[-1]))
 
+    def left(self, x, y, radius):
+        self._wrap(complex(x, y), abs(radius))
+
+    def right(self, x, y, radius):
+        self._wrap(complex(x, y), -abs(radius))
+
+    def to(self, x, y):
+        self._wrap(complex(x, y), 0)
+
+    def _wrap(self, center, radius):
+        """Follows the last peg until the way to this one is straight, as a taut string would."""
+        last_center, last_radius = self._peg or (self._trace[-1], 0)
+        self._peg = None
+        squared = abs(center - last_center) ** 2 - (radius - last_radius) ** 2
+        if squared < -1e-6:
+            raise Refused(f"the peg at {describe(center)} overlaps the one before")
+        length = math.sqrt(max(squared, 0))
+        heading = (center - last_center) / complex(length, radius - last_radius)
+        if last_radius:
+            turn = math.degrees(cmath.phase(heading / self._heading))
+            self.arc(abs(last_radius), turn % math.copysign(360, last_radius))
+        self._heading = heading
+        self.line(length)
+        self._peg = (center, radius) if radius else None
+
     def _finish(self):
+        if self._peg:
+            raise Refused("the rod cannot end on a peg")
         if self._ring_count < 1:
             raise Refused("it needs at least one ring")
         points = resample(self._trace)
