@@ -1,11 +1,11 @@
 #include "attempts.h"
 
+#include <fstream>
+#include <map>
+
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <map>
 
 #include "games/belvex/level/level_files.h"
 

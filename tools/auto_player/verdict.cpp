@@ -22,7 +22,8 @@ std::vector<std::string_view> Faults(const LevelRecord& level, std::size_t index
     std::vector<std::string_view> faults;
     if (!std::ranges::all_of(level.OtherRates, &Outcome::IsWon)) faults.push_back("it is not won at every frame rate");
     if (level.Alone.front().RingsOnRod != level.Careful.front().Rings) faults.push_back("rings leave it untouched");
-    if (std::ranges::count_if(level.Clumsy, &Outcome::IsWon) < (index < kGentleLevels ? kClumsyWinsOnGentleLevels : 1)) {
+    if (std::ranges::count_if(level.Clumsy, &Outcome::IsWon) <
+        (index < kGentleLevels ? kClumsyWinsOnGentleLevels : 1)) {
         faults.push_back("the clumsy player wins it too seldom");
     }
     if (index < kTeachingLevels && level.Careful.front().Seconds >= kSecondsToTeach) {
@@ -45,7 +46,8 @@ std::vector<std::string> JudgeStars(std::span<const LevelRecord> levels) {
 std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels) {
     std::vector<std::string> complaints = JudgeStars(levels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        for (const auto fault : Faults(levels[i], i)) complaints.push_back(fmt::format("{}: {}", levels[i].Name, fault));
+        for (const auto fault : Faults(levels[i], i))
+            complaints.push_back(fmt::format("{}: {}", levels[i].Name, fault));
     }
 
     const auto later = levels.subspan(std::min(kLevelsThatMayBeSpun, levels.size()));

@@ -14,9 +14,9 @@ struct Outcome {
     bool IsWon = false;
     bool IsLost = false;  // neither, when the time ran out
     int Stars = 0;
-    int Rings = 0;
-    int RingsOnRod = 0;
-    float Seconds = 0;  // from the first touch
+    int Rings = 0;       // on the rod at the first touch
+    int RingsOnRod = 0;  // at the end
+    float Seconds = 0;   // from the first touch
 };
 
 // Waits for the rod to slide in, then circles the pointer as the player says until the level is won or lost, and lets

@@ -9,15 +9,14 @@
 
 namespace halvane::test {
 namespace {
-float P(const char* n, float d) { const char* v = getenv(n); return v ? atof(v) : d; }
 
 // The hand closes the gap to its target at this rate a second, up to the top speed in degrees a second.
 struct Hand {
     float Eagerness;
     float TopSpeed;
 };
-const Hand kSureHand{P("HE", 6), P("HS", 240)};
-const Hand kClumsyHand{3, 180};
+constexpr Hand kSureHand{6, 240};
+constexpr Hand kClumsyHand{3, 180};
 
 constexpr float kClumsyDelay = 0.15f;
 constexpr float kClumsyError = 5;

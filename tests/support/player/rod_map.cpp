@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/math/math.h"
 #include "games/belvex/physics/physical_setup.h"

@@ -1,27 +1,28 @@
 #include "support/player/steering.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/math/math.h"
 
 namespace halvane::test {
 namespace {
-float P(const char* n, float d) { const char* v = getenv(n); return v ? atof(v) : d; }
 
 // Degrees downhill. A gentle slope keeps the rings slow; it steepens for as long as the led one does not move.
-const float kGentleSlope = P("GS", 20);
-const float kSteepestSlope = 80;
-const float kSteepeningPerSecond = P("ST", 15);
-const float kStuckSpeed = 1;
+constexpr float kGentleSlope = 20;
+constexpr float kSteepestSlope = 80;
+constexpr float kSteepeningPerSecond = 15;
+constexpr float kStuckSpeed = 1;
 
 // The rod takes a while to come round, so it is turned for where the ring is about to be.
-const float kLookAhead = P("LA", 0.5f);
-const float kSecondsAhead = P("SA", 0.2f);
-const float kSpeedSmoothing = 0.1f;  // seconds
+constexpr float kLookAhead = 0.5f;
+constexpr float kSecondsAhead = 0.2f;
+constexpr float kSpeedSmoothing = 0.1f;  // seconds
 
 // A ring is safe when it is this far from the tip, or has this climb before it; at full speed it coasts up 1.7.
-const float kSafeDistance = P("SD", 14);
-const float kSafeClimb = P("SC", 2);
+constexpr float kSafeDistance = 14;
+constexpr float kSafeClimb = 2;
 
 }  // namespace
 
