@@ -70,6 +70,8 @@ void PlayerInputView::OnAnyCurrentLevel(GameEntity&, int) {
 
 void PlayerInputView::OnAnyGameUiBlockers(GameEntity&, const std::set<const void*>& blockers) {
     Tutorial->GetNode().SetActive(blockers.empty());
+    // From its beginning, rather than from wherever it got to unseen.
+    if (Tutorial->TutorialHand->GetNode().IsActiveInHierarchy()) Tutorial->Show();
 }
 
 void PlayerInputView::FixedUpdate() {
