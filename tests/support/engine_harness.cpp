@@ -5,13 +5,6 @@
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded after its window has closed. Otherwise what its globals hold is reported as leaked.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-#endif
-
 namespace halvane::test {
 
 EngineHarness::EngineHarness() {

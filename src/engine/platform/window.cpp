@@ -5,6 +5,13 @@
 
 #include "engine/render/texture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded after its window has closed. Otherwise what its globals hold is reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace halvane::engine {
 namespace {
 
