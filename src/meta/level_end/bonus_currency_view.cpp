@@ -97,14 +97,14 @@ int BonusCurrencyView::MultipliedCurrency() const {
 
 Part<BonusCurrencyView> BuildBonusCurrency(Builder& ui, RewardShape shape) {
     using namespace metrics;
-    constexpr float kOfferWidth = 328, kPadding = 24;
+    constexpr float kOfferWidth = 328, kPadding = 24, kTallWidth = kOfferWidth + 2 * kPadding;
     const bool isWide = shape == RewardShape::Wide;
     const auto reward = ui.Column().Named("CurrencyReward");
     auto& view = reward.Add<BonusCurrencyView>();
     view._layoutElement = &reward.Layout();
 
     const auto amount = [&] {
-        ui.Image("Coin").Size(104);
+        ui.Image("Coin").Size(isWide ? 104 : 128);
         view._bonusCurrency = ui.Text({}, 84).Named("RewardAmount");
     };
     const auto buttonFace = [&] {
@@ -114,7 +114,7 @@ Part<BonusCurrencyView> BuildBonusCurrency(Builder& ui, RewardShape shape) {
     };
     const auto multiplierTag = [&] {
         ui.Panel(palette::kDanger, "Pill");
-        view._multiplierLabel = ui.Text({}, 44, kWhite).Fill();
+        view._multiplierLabel = ui.Text({}, 44, kWhite).Fill(Insets::Symmetric(8, 0));
     };
     const auto claimedMark = [&] {
         ui.Image("CheckBadge").Size(64);
@@ -131,16 +131,27 @@ Part<BonusCurrencyView> BuildBonusCurrency(Builder& ui, RewardShape shape) {
     };
     const auto content = [&] {
         ui.Panel(palette::kWell);
-        ui.Row(amount).Gap(kSmallGap).Height(kTouchSize).GrowWidth();
+        if (isWide) {
+            ui.Row(amount).Gap(kSmallGap).Height(kTouchSize).GrowWidth();
+        } else {
+            ui.Column(amount).Gap(0).GrowHeight();
+        }
         const auto room = ui.Box("OfferRoom", [&] { view._bonusCurrencyParent = &ui.Box("Offer", offer).Group(); });
         view._offerRoom = &room.Size(kOfferWidth, kTouchSize).GetNode();
     };
     ui.Inside(reward, [&] {
         const Insets padding = Insets::All(kPadding);
-        view._label =
-            isWide ? &ui.Row(content).Padding(padding).GetNode() : &ui.Column(content).Padding(padding).GetNode();
+        if (isWide) {
+            view._label = &ui.Row(content).Padding(padding).GetNode();
+        } else {
+            view._label = &ui.Column(content).Padding(padding).Width(kTallWidth).GrowHeight().GetNode();
+        }
     });
-    if (!isWide) reward.Layout().SetPreferredWidth(kOfferWidth + 2 * kPadding);
+    if (!isWide) {
+        // Given less width, it is cut off rather than squeezed, so it can slide open.
+        reward.Layout().SetPreferredWidth(kTallWidth);
+        reward.Add<engine::RectClip>();
+    }
     return Part(view);
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 using namespace metrics;
 
-constexpr float kTileHeight = 472;
+constexpr float kTileHeight = 496;
 constexpr float kPictureSize = 256;
 
 // The skin's silhouette, which takes on its colours from the bottom up.
@@ -16,25 +16,25 @@ void BuildPicture(Builder& ui, SkinProgressView& view) {
         image->SetKeepAspect(true);
         return image;
     };
-    view.Flare = &BuildFlare(ui).Size(440).At(align::kCenter).GetNode();
+    view.Flare = &BuildFlare(ui).Size(400).At(align::kCenter).GetNode();
     view.Icon = picture("SkinIcon");
     view.IconFill = picture("SkinIconFill");
     view.IconFill->SetFillOrigin(engine::FillOrigin::Bottom);
 }
 
 SkinProgressView* BuildSkinProgress(Builder& ui) {
-    const auto tile = ui.Column().Named("SkinProgress").Gap(kSmallGap).Padding(Insets::Symmetric(kGap, 24));
+    const auto tile = ui.Column().Named("SkinProgress").Gap(kSmallGap).Padding(Insets::Symmetric(kGap, kSmallGap));
     auto& view = tile.Add<SkinProgressView>();
     const auto bar = [&] {
-        ui.Panel(palette::kCard, "Bar");
-        view.Fill = ui.Panel(palette::kAccent, "Bar").Named("Fill")->Image;
+        ui.Panel(palette::kCard, "Pill");
+        view.Fill = ui.Panel(palette::kAccent, "Pill").Named("Fill")->Image;
     };
     ui.Inside(tile, [&] {
         view.Frame = ui.Panel(palette::kWell)->Image;
         ui.Copy("SkinProgress.UnlockLabel").FontSize(38).Height(48);
         view.ImageGroup = &ui.Box("ImageGroup", [&] { BuildPicture(ui, view); }).Size(kPictureSize).GetNode();
-        ui.Box("Bar", bar).Height(24);
-        const auto text = ui.Text({}, 50).Named("ProgressText").Height(64);
+        ui.Box("Bar", bar).Height(32);
+        const auto text = ui.Text({}, 50).Named("ProgressText").Height(80);
         view.ProgressText = text;
         view.ProgressTextCanvasGroup = &text.Group();
     });
