@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "support/photograph.h"
 #include "support/ui_checks.h"
 #include "ui/widgets/world_label.h"
 #include "widget_fixture.h"
@@ -119,17 +120,10 @@ protected:
             if (button->GetNode().Name() == "Down") button->OnPointerDown({});
         }
         Advance(0.12f);
-        Photograph(page.Name());
+        Photograph(*this, page.Name());
         EXPECT_EQ(FindUiFaults(page), std::vector<std::string>{}) << page.Name();
         request.isDestroyed(true);
         Advance(1);
-    }
-
-    void Photograph(const std::string& name) {
-        const char* const folder = std::getenv("BELVEX_SCREENSHOTS");
-        if (!folder) return;
-        const std::string language = App().hasLanguage() ? App().language().Value : "start";
-        Screenshot(std::filesystem::path(folder) / (name + "-" + language + ".png"));
     }
 
     const ViewTemplate _pages[5] = {{"GalleryButtons", BuildButtonPage},
@@ -154,17 +148,17 @@ TEST_F(GalleryTest, EverySpriteLoadsAndTheKitsOwnViewsFit) {
     engine::Node& word = engine::Scene::Instance().CreateNode("Word");
     word.SetPosition(engine::Camera::Main()->ScreenToWorldPoint({270, 480, 10}));
     WorldLabel::AddTo(word, "LevelComplete.Perfect");
-    Photograph("WorldLabel");
+    Photograph(*this, "WorldLabel");
     word.Destroy();
 
     App().isAsyncLoading(true);
     App().asyncLoadingEntity()->isCancelable(true);
     Advance(8.1f);
-    Photograph("AsyncLoading");
+    Photograph(*this, "AsyncLoading");
     EXPECT_EQ(FindUiFaults(*FindShown("AsyncLoading")), std::vector<std::string>{});
 
     Launch();
-    Photograph("SplashScreen");
+    Photograph(*this, "SplashScreen");
 }
 
 }  // namespace

@@ -129,23 +129,27 @@ Part<BonusCurrencyView> BuildBonusCurrency(Builder& ui, RewardShape shape) {
         view._bonusButton = button;
         view._claimedMark = &ui.Row(claimedMark).Named("BonusClaimed").Gap(kSmallGap).Fill().GetNode();
     };
-    const auto content = [&] {
-        ui.Panel(palette::kWell);
-        if (isWide) {
-            ui.Row(amount).Gap(kSmallGap).Height(kTouchSize).GrowWidth();
-        } else {
-            ui.Column(amount).Gap(0).GrowHeight();
-        }
+    const auto offerRoom = [&] {
         const auto room = ui.Box("OfferRoom", [&] { view._bonusCurrencyParent = &ui.Box("Offer", offer).Group(); });
         view._offerRoom = &room.Size(kOfferWidth, kTouchSize).GetNode();
     };
+    const auto wide = [&] {
+        ui.Panel(palette::kWell);
+        ui.Row(amount).Gap(kSmallGap).Height(kTouchSize).GrowWidth();
+        offerRoom();
+    };
+    const auto tall = [&] {
+        ui.Panel(palette::kWell);
+        const auto stack = ui.Column([&] {
+            ui.Column(amount).Gap(0).GrowHeight();
+            offerRoom();
+        });
+        stack.Width(kOfferWidth).GrowHeight();
+    };
     ui.Inside(reward, [&] {
         const Insets padding = Insets::All(kPadding);
-        if (isWide) {
-            view._label = &ui.Row(content).Padding(padding).GetNode();
-        } else {
-            view._label = &ui.Column(content).Padding(padding).Width(kTallWidth).GrowHeight().GetNode();
-        }
+        view._label =
+            isWide ? &ui.Row(wide).Padding(padding).GetNode() : &ui.Column(tall).Padding(padding).Fill().GetNode();
     });
     if (!isWide) {
         // Given less width, it is cut off rather than squeezed, so it can slide open.

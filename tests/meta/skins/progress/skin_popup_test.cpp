@@ -2,6 +2,7 @@
 #include "games/belvex/belvex_fixture.h"
 #include "meta/skins/progress/level_complete_skin_popup_view.h"
 #include "support/ad_steps.h"
+#include "support/photograph.h"
 #include "support/ui_checks.h"
 
 namespace halvane::test {
@@ -26,7 +27,7 @@ protected:
     void UseProgressSkins(const std::vector<std::string>& ids) {
         constexpr std::string_view kSkin =
             R"({{"Id": "{}", "UnlockType": "{}", "UnlockedByDefault": {}, "UnlockOrder": 0,
-                "LocalizedName": "Skin.Classic", "Icon": "RingIconNeon", "RingVisual": "Ring Classic"}})";
+                "LocalizedName": "Skin.Classic", "Icon": "Coin", "RingVisual": "Ring Classic"}})";
         std::string skins = fmt::format(kSkin, "plain", "Money", true);
         for (const std::string& id : ids) skins += "," + fmt::format(kSkin, id, "Progress", false);
         WriteAsset("configs/Belvex SkinsConfig.json", R"({"SkinPages": [], "RingSkins": [)" + skins + "]}");
@@ -209,10 +210,24 @@ TEST_F(SkinPopupTest, ThePopupWaitsForItsLevelAndLeadsOnWithNothingToEarn) {
     EXPECT_EQ(LevelService::CurrentLevel(), 2);
 }
 
+TEST_F(SkinPopupTest, AChestThatGetsReadyDuringTheWinComesInstead) {
+    const ViewTemplate chests(
+        "ChestsPopup", +[](Builder& ui, ModalUiPopup&) { ui.Popup({}, [] {}); });
+    Play();
+    PourIntoHole();
+    ASSERT_TRUE(AdvanceUntil(IsDecided));
+    Step(2);
+    Game().isChestReady(true);
+    Advance(3);
+    EXPECT_TRUE(IsShown("ChestsPopup"));
+    EXPECT_FALSE(IsShown(kPopup));
+    EXPECT_EQ(Game().skinProgress().Value, 0);
+}
+
 TEST_F(SkinPopupTest, EveryStageFitsInShortAndLongLanguages) {
     const auto check = [&](const std::string& stage) {
         EXPECT_EQ(FindUiFaults(Popup().GetNode()), std::vector<std::string>{}) << stage;
-        if (auto* f = std::getenv("BELVEX_SCREENSHOTS")) Screenshot(std::string(f) + "/SkinPopup" + stage + "-" + App().language().Value + ".png"); // TEMP
+        Photograph(*this, "SkinPopup" + stage);
     };
     PatchConfig("Belvex CurrencyConfig", "CurrencyMultiplierLevelStart", 1);
     Play();
