@@ -13,7 +13,7 @@ public:
 
     // Activates the node and listens for the entity's destruction.
     void Link(Contexts& contexts, GameEntity& entity) override;
-    void Unlink();
+    virtual void Unlink();
 
     // Sets `Destroyed` on the linked entity, if there is one.
     void Close();
