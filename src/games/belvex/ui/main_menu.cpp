@@ -2,6 +2,7 @@
 #include "meta/currency/currency_ui_view.h"
 #include "meta/menu/current_level_view.h"
 #include "meta/menu/main_menu_template.h"
+#include "meta/skins/screen/skin_button.h"
 
 namespace halvane::belvex {
 namespace {
@@ -12,6 +13,7 @@ void BuildBelvexMainMenu(Builder& ui, MainMenuView& view) {
         .BelowLogo = [&] { ui.Chip([&] { BuildCurrentLevelView(ui); }).Width(352); },
         .TopRightCorner = [&] { BuildBalance(ui); },
     };
+    const auto skins = [&] { BuildSkinButton(ui); };
     BuildMainMenu(ui, view, layout);
 }
 

@@ -1,6 +1,6 @@
 // The template "SkinScreen", and those of its pages, rows and tabs.
 #include "engine/render/sprite.h"
-#include "ui/builder/builder.h"
+#include "meta/currency/currency_ui_view.h"
 #include "meta/skins/screen/skin_screen_view.h"
 #include "util/assets/assets.h"
 
@@ -97,7 +97,7 @@ void BuildSkinScreen(Builder& ui, SkinScreenView& view) {
 
     ui.Find<UiLabel>("Title").Fill(Insets::Symmetric(kBalanceWidth + kSmallGap, 0));
     ui.Inside(ui.Find<engine::RectTransform>("Header"), [&] {
-        const auto balance = ui.Row([&] {}).Named("MoneyPool");
+        const auto balance = ui.Row([&] { BuildBalance(ui); }).Named("MoneyPool");
         view.MoneyPool = &balance.Size(kBalanceWidth, kTouchSize).At(align::kRight).Group();
     });
 }

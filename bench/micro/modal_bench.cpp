@@ -1,0 +1,87 @@
+// What it costs to open each screen and popup of the game, for the first time in a run and again. The figure is the
+// main thread's CPU time for the whole frame in which the view is made and laid out, drawing aside.
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "support/app_harness.h"
+#include "ui/views/view_factories.h"
+
+namespace halvane {
+namespace {
+
+struct Modal {
+    const char* Template;
+    GameEntity& (*Create)(GameContext& game, std::string assetName, bool isPooled);
+    bool IsPooled;
+};
+
+// As the game opens them.
+const Modal kModals[] = {
+    {"Belvex MainMenu", CreateGameScreen, true},
+    {"SettingsScreen", CreateGameScreen, false},
+    {"SkinScreen", CreateGamePopup, true},
+    {"Belvex LevelCompletePopup", CreateGamePopup, true},
+    {"Belvex LevelCompleteSkinPopup", CreateGamePopup, true},
+    {"Belvex LevelFailPopup", CreateGamePopup, true},
+    {"AppRatingPopup", CreateGamePopup, false},
+    {"NoAdsPopup", CreateGamePopup, false},
+};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void StartPlaying(test::AppHarness& app) {
+    app.Start();
+    app.Advance(1);
+    app.Tap("PlayButton");
+    app.Advance(2);
+}
+
+double OpenAndClose(test::AppHarness& app, const Modal& modal, bool isPooled) {
+    const double start = ThreadSeconds();
+    const ecs::EntityRef<GameEntity> entity = modal.Create(app.Game(), modal.Template, isPooled);
+    app.Step();
+    const double cost = ThreadSeconds() - start;
+    if (!entity || !entity->hasView()) throw std::runtime_error(std::string(modal.Template) + " did not open");
+    app.Advance(1);
+    entity->isDestroyed(true);
+    app.Advance(1);
+    return cost;
+}
+
+// Never from the pool, where the main menu is already waiting.
+void OpenFirst(benchmark::State& state, const Modal& modal) {
+    for (auto _ : state) {
+        test::AppHarness app;
+        StartPlaying(app);
+        state.SetIterationTime(OpenAndClose(app, modal, false));
+    }
+}
+
+void OpenAgain(benchmark::State& state, const Modal& modal) {
+    test::AppHarness app;
+    StartPlaying(app);
+    OpenAndClose(app, modal, modal.IsPooled);
+    for (auto _ : state) state.SetIterationTime(OpenAndClose(app, modal, modal.IsPooled));
+}
+
+const bool kRegistered = [] {
+    for (const Modal& modal : kModals) {
+        const auto add = [&](const std::string& prefix, auto run, int iterations) {
+            benchmark::RegisterBenchmark((prefix + modal.Template).c_str(), run, modal)
+                ->Iterations(iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("OpenModal/first/", OpenFirst, 5);
+        add("OpenModal/again/", OpenAgain, 20);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace halvane

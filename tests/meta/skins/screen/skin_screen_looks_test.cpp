@@ -1,0 +1,43 @@
+// Every page of the skin screen fits, in every language.
+#include "app/config/skins_config.h"
+#include "meta/skins/skin_shop_test.h"
+#include "support/ui_checks.h"
+
+namespace halvane::test {
+namespace {
+
+class SkinScreenLooksTest : public SkinShopTest {
+protected:
+    void CheckEveryPage(const std::string& catalogue) {
+        for (const std::string language : {"English", "double-length"}) {
+            App().ReplaceLanguage(language);
+            Open();
+            for (int page = 1;; ++page) {
+                const std::string name = fmt::format("skins-{}-{}-{}", catalogue, language, page);
+                EXPECT_EQ(FindUiFaults(*FindShown("SkinScreen")), std::vector<std::string>()) << name;
+                KeepScreenshot(*this, name);
+                if (!IsShown("NextPageButton")) break;
+                TapAndWait("NextPageButton");
+            }
+            Leave();
+        }
+    }
+};
+
+TEST_F(SkinScreenLooksTest, WithEveryKindOfCellAndAllThreeOffers) {
+    WriteCatalogue(R"(["Start", "Second", "First", "Priced", "Lucky"])");
+    Saves().SetString("Belvex.Skin.Unlocked", "First");
+    Saves().SetString("Belvex.Skin.Unlockable", "Declined");
+    Saves().SetInt("Game.Currency", 123456);
+    Start();
+    CheckEveryPage("test");
+}
+
+TEST_F(SkinScreenLooksTest, WithTheShippedSkins) {
+    RemoveAsset("configs/Belvex SkinsConfig.json");
+    Start();
+    CheckEveryPage("shipped");
+}
+
+}  // namespace
+}  // namespace halvane::test
