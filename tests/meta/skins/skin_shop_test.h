@@ -23,7 +23,12 @@ protected:
             PatchConfig("Belvex SkinConfig", field, value);
         }
         WriteAsset("text/English.txt", "Links.Instagram = https://example.org/belvex");
-        Saves().SetInt("Belvex.CompletedLevels", 2);
+        SetCompletedLevels(2);
+    }
+
+    void SetCompletedLevels(int count) {
+        Saves().SetInt("Belvex.CompletedLevels", count);
+        Saves().SetInt("Belvex.HighestLevel", count);
     }
 
     void WriteCatalogue(std::string_view firstPage) {

@@ -1,5 +1,6 @@
 #include "support/app_test.h"
 #include "support/tracked_events.h"
+#include "support/photograph.h"
 #include "support/ui_checks.h"
 #include "ui/widgets/ui_switch.h"
 
@@ -36,8 +37,8 @@ TEST_F(SettingsScreenTest, SoundAndVibrationStayOffAfterARestart) {
     EXPECT_TRUE(IsOn("SoundSwitch") && IsOn("VibrationSwitch"));
     EXPECT_FALSE(Platform().Vibrations.empty());
     EXPECT_EQ(TrackedEvents(Log(), "TrackButtonClicked"),
-              (std::vector<std::string>{"TrackButtonClicked(sound, off)", "TrackButtonClicked(vibration, off)",
-                                        "TrackButtonClicked(vibration, on)"}));
+              (std::vector<std::string>{"TrackButtonClicked Button: sound Value: off", "TrackButtonClicked Button: vibration Value: off",
+                                        "TrackButtonClicked Button: vibration Value: on"}));
 }
 
 TEST_F(SettingsScreenTest, TheButtonsWaitForTheFlyInWhichTheBackKeyMayCutShort) {
@@ -68,7 +69,7 @@ TEST_F(SettingsScreenTest, RatingAndPrivacyAreOfferedOnlyWhereTheyApply) {
         App().ReplaceLanguage(language);
         Step(2);
         EXPECT_EQ(FindUiFaults(*FindShown("SettingsScreen")), std::vector<std::string>());
-        KeepScreenshot(*this, "settings-" + language);
+        Photograph(*this, "settings");
     }
     Tap("SettingsScreen/RateButton");
     EXPECT_EQ(Platform().OpenedUrls.size(), 1u);

@@ -68,7 +68,7 @@ void SkinScreenView::RemovePages() {
 }
 
 void SkinScreenView::RenderPages() {
-    for (const SkinPage& config : _contexts->config.skins().SkinPages) {
+    for (const SkinPage& config : _contexts->config.skinsConfig().value->SkinPages) {
         auto& view = *PagePrefab->Instantiate(&PageContainer->GetNode()).Get<SkinScreenPageView>();
         view.GetNode().SetActive(_pages.empty());
         view.OnScroll = [this](bool forward) { TurnPage(forward); };

@@ -102,8 +102,7 @@ TEST_F(SkinCellsTest, TheSocialLinkOpensOnceAndUnlocksItsSkin) {
 TEST_F(SkinCellsTest, ALevelSkinCountsTheLevelsUntilItIsOwned) {
     StartWithCoins(0, kEarned);
     EXPECT_EQ(TextOf("Cell Veteran/LevelText"), "2/4");
-    Game().ReplaceCompletedLevels(4);
-    LevelService::StartCurrentLevel();
+    LevelService::StartLevel(4);
     Advance(0.2f);
     EXPECT_TRUE(IsShown("Cell Veteran/Badge"));
     Tap("Cell Veteran/Button");

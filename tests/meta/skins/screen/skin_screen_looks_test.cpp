@@ -1,6 +1,7 @@
 // Every page of the skin screen fits, in every language.
 #include "app/config/skins_config.h"
 #include "meta/skins/skin_shop_test.h"
+#include "support/photograph.h"
 #include "support/ui_checks.h"
 
 namespace halvane::test {
@@ -13,9 +14,9 @@ protected:
             App().ReplaceLanguage(language);
             Open();
             for (int page = 1;; ++page) {
-                const std::string name = fmt::format("skins-{}-{}-{}", catalogue, language, page);
-                EXPECT_EQ(FindUiFaults(*FindShown("SkinScreen")), std::vector<std::string>()) << name;
-                KeepScreenshot(*this, name);
+                const std::string name = fmt::format("skins-{}-{}", catalogue, page);
+                EXPECT_EQ(FindUiFaults(*FindShown("SkinScreen")), std::vector<std::string>()) << name << language;
+                Photograph(*this, name);
                 if (!IsShown("NextPageButton")) break;
                 TapAndWait("NextPageButton");
             }
@@ -34,7 +35,7 @@ TEST_F(SkinScreenLooksTest, WithEveryKindOfCellAndAllThreeOffers) {
 }
 
 TEST_F(SkinScreenLooksTest, WithTheShippedSkins) {
-    RemoveAsset("configs/Belvex SkinsConfig.json");
+    std::filesystem::remove(Folder().Path() / "assets/configs/Belvex SkinsConfig.json");
     Start();
     CheckEveryPage("shipped");
 }

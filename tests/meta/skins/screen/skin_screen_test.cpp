@@ -27,11 +27,10 @@ protected:
 };
 
 TEST_F(SkinScreenTest, TheButtonComesWithItsLevelAndCallsWhileASkinCanBeAfforded) {
-    Saves().SetInt("Belvex.CompletedLevels", 1);
+    SetCompletedLevels(1);
     Start();
     EXPECT_FALSE(IsShown("SkinButton"));
-    Game().ReplaceCompletedLevels(2);
-    LevelService::StartCurrentLevel();
+    LevelService::StartLevel(2);
     Step(2);
     ASSERT_TRUE(IsShown("SkinButton"));
     for (const int coins : {99, 100, 0}) {
@@ -189,7 +188,7 @@ TEST_F(SkinScreenTest, AVideoPaysCoinsOnceAndNeverOverflows) {
     EXPECT_EQ(TextOf("SkinScreen/Amount"), "100");
     EXPECT_TRUE(IsEnabled("UnlockRandomMoneyButton"));
     EXPECT_EQ(TrackedEvents(Log(), "TrackCurrencyReceived"),
-              std::vector<std::string>{"TrackCurrencyReceived(rewarded_ad, 60, 100)"});
+              std::vector<std::string>{"TrackCurrencyReceived Trigger: rewarded_ad Amount: 60"});
 
     Game().ReplaceCurrency(INT_MAX - 1);
     Click(button);
@@ -198,7 +197,7 @@ TEST_F(SkinScreenTest, AVideoPaysCoinsOnceAndNeverOverflows) {
 }
 
 TEST_F(SkinScreenTest, ASkinWithoutACellTemplateIsNamedAndLeftOut) {
-    PatchConfig("Belvex SkinConfig", "SelectionTemplates", engine::Json::Parse("[]"));
+    PatchConfig("Belvex SkinConfig", "SelectionTemplates", *engine::Json::Parse("[]"));
     ExpectError("SelectionTemplates have no cell for the skin");
     StartWithCoins(0, kVideos);
     TapAndWait("SkinScreen/BackButton");
