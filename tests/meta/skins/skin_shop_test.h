@@ -18,8 +18,8 @@ protected:
     SkinShopTest() {
         UseStraightLevels(*this, std::vector(8, 2));
         WriteCatalogue(R"(["Start", "Second", "First", "Third", "Gone", "Priced"])");
-        for (const auto& [field, value] : {std::pair{"BaseThemeCost", 100}, {"ThemeCostIncrease", 50}, {"AdReward", 60},
-                                           {"SkinUnlockLevel", 3}}) {
+        for (const auto& [field, value] :
+             {std::pair{"BaseThemeCost", 100}, {"ThemeCostIncrease", 50}, {"AdReward", 60}, {"SkinUnlockLevel", 3}}) {
             PatchConfig("Belvex SkinConfig", field, value);
         }
         WriteAsset("text/English.txt", "Links.Instagram = https://example.org/belvex");
@@ -33,11 +33,11 @@ protected:
 
     void WriteCatalogue(std::string_view firstPage) {
         const std::tuple<const char*, const char*, int> skins[] = {
-            {"Start", "Money", 0},         {"Second", "Money", 4},        {"First", "Money", 2},
-            {"Third", "Money", 9},         {"Priced", "Buy", 300},        {"Veteran", "Level", 4},
-            {"Patient", "Time", 90},       {"Declined", "Progress", 1},   {"Ahead", "Progress", 2},
-            {"Social", "Instagram", 0},    {"Boxed", "Chest", 0},         {"Retired", "Disabled", 0},
-            {"Watched", "Rewarded", 0},    {"Lucky", "RewardedRandom", 1}, {"Luckier", "RewardedRandom", 2}};
+            {"Start", "Money", 0},      {"Second", "Money", 4},         {"First", "Money", 2},
+            {"Third", "Money", 9},      {"Priced", "Buy", 300},         {"Veteran", "Level", 4},
+            {"Patient", "Time", 90},    {"Declined", "Progress", 1},    {"Ahead", "Progress", 2},
+            {"Social", "Instagram", 0}, {"Boxed", "Chest", 0},          {"Retired", "Disabled", 0},
+            {"Watched", "Rewarded", 0}, {"Lucky", "RewardedRandom", 1}, {"Luckier", "RewardedRandom", 2}};
         std::vector<std::string> records;
         for (const auto& [id, type, order] : skins) {
             records.push_back(fmt::format(

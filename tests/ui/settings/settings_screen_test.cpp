@@ -1,6 +1,6 @@
 #include "support/app_test.h"
-#include "support/tracked_events.h"
 #include "support/photograph.h"
+#include "support/tracked_events.h"
 #include "support/ui_checks.h"
 #include "ui/widgets/ui_switch.h"
 
@@ -37,7 +37,8 @@ TEST_F(SettingsScreenTest, SoundAndVibrationStayOffAfterARestart) {
     EXPECT_TRUE(IsOn("SoundSwitch") && IsOn("VibrationSwitch"));
     EXPECT_FALSE(Platform().Vibrations.empty());
     EXPECT_EQ(TrackedEvents(Log(), "TrackButtonClicked"),
-              (std::vector<std::string>{"TrackButtonClicked Button: sound Value: off", "TrackButtonClicked Button: vibration Value: off",
+              (std::vector<std::string>{"TrackButtonClicked Button: sound Value: off",
+                                        "TrackButtonClicked Button: vibration Value: off",
                                         "TrackButtonClicked Button: vibration Value: on"}));
 }
 

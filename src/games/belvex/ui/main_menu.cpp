@@ -11,9 +11,9 @@ void BuildBelvexMainMenu(Builder& ui, MainMenuView& view) {
     const MainMenuLayout layout{
         .LogoKey = "MainMenu.Game1Logo.SpritePath",
         .BelowLogo = [&] { ui.Chip([&] { BuildCurrentLevelView(ui); }).Width(352); },
+        .RightOfPlay = [&] { BuildSkinButton(ui); },
         .TopRightCorner = [&] { BuildBalance(ui); },
     };
-    const auto skins = [&] { BuildSkinButton(ui); };
     BuildMainMenu(ui, view, layout);
 }
 

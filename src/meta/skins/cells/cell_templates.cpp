@@ -14,7 +14,7 @@ using namespace metrics;
 constexpr float kPictureSize = 216;
 constexpr Vector2 kPictureOffset{0, 44};  // from the centre of the cell
 constexpr float kCaptionHeight = 80;
-constexpr float kCaptionFont = 40;
+constexpr float kCaptionFont = 38;
 
 struct CellLayers {
     Builder::Content BehindPicture{};
@@ -30,7 +30,7 @@ Part<UiImage> Tile(Builder& ui) {
 // The strip below the picture.
 Part<engine::RowLayout> Caption(Builder& ui, const Builder::Content& content) {
     const auto row = ui.Row(content).Named("Caption").Gap(8);
-    return row.Size(kSkinCellSize.x - 2 * kSmallGap, kCaptionHeight).At(align::kBottom, {0, kSmallGap});
+    return row.Size(kSkinCellSize.x - 48, kCaptionHeight).At(align::kBottom, {0, kSmallGap});
 }
 
 Part<UiLabel> CaptionText(Builder& ui, Color color = palette::kMutedInk) {
@@ -50,12 +50,16 @@ void BuildCell(Builder& ui, SkinSelectionBase& cell, const CellLayers& layers) {
         Caption(ui, [&] { view.Name = CaptionText(ui, palette::kInk).Named("Name"); });
         view.Name->IsLocalizable = true;
     };
+    const auto lock = [&] {
+        layers.Lock();
+        ui.Icon("IconLock", palette::kMutedInk.WithAlpha(0.7f)).Size(44).At(align::kTopRight, {-20, -20});
+    };
     const auto selected = [&] {
         ui.Panel(palette::kAccent, "CardOutline");
         ui.Image("CheckBadge").Size(80).At(align::kTopRight, {8, 8});
     };
     const auto light = [&] {
-        ui.Panel(palette::kGold.WithAlpha(0.45f));
+        ui.Panel(palette::kGold.WithAlpha(0.28f));
         ui.Panel(palette::kAmber, "CardOutline");
     };
 
@@ -66,7 +70,7 @@ void BuildCell(Builder& ui, SkinSelectionBase& cell, const CellLayers& layers) {
         if (layers.BehindPicture) layers.BehindPicture();
         const auto picture = ui.Image({}).Named("Icon").Size(kPictureSize).At(align::kCenter, kPictureOffset);
         view.Icon = picture->Image;
-        view.Lock = &ui.Box("Lock", layers.Lock).GetNode();
+        view.Lock = &ui.Box("Lock", lock).GetNode();
         view.Selected = &ui.Box("Selected", selected).Hidden().GetNode();
         view.UnlockBorder = &ui.Box("UnlockBorder", light).Hidden().GetNode();
         view.Animations = {ui.Notification(ui.Box("New").Fill({0, 0, 24, 0})), &picture.Add<UiPulse>()};
@@ -91,10 +95,11 @@ void BuildOfferCell(Builder& ui, SkinSelectionOfferView& cell, UiButtonStyle sty
 }
 
 void BuildBuyCell(Builder& ui, SkinSelectionBuyUnlockView& cell) {
-    BuildOfferCell(ui, cell, UiButtonStyle::Accent2, [&] {
+    BuildOfferCell(ui, cell, UiButtonStyle::Light, [&] {
         ui.Image("Coin").Size(52);
-        cell.CostLabel = CaptionText(ui, kWhite).Named("Cost");
+        cell.CostLabel = CaptionText(ui, palette::kInk).Named("Cost");
     });
+    cell.BuyButton->Content = nullptr;  // the price stays legible while it is too high
 }
 
 void BuildRewardedCell(Builder& ui, SkinSelectionRewardedUnlockView& cell) {
@@ -105,7 +110,9 @@ void BuildProgressCell(Builder& ui, SkinSelectionProgressUnlockView& cell) {
     const auto video = [&] { CaptionIcon(ui, "IconVideo", palette::kInk); };
     const auto hint = [&] {
         CaptionIcon(ui, "IconChart");
-        ui.Label("SkinSelector.SkinButton.ProgressLock", UiLabelStyle::Title).FontSize(36).Tint(palette::kMutedInk);
+        ui.Label("SkinSelector.SkinButton.ProgressLock", UiLabelStyle::Title)
+            .FontSize(kCaptionFont)
+            .Tint(palette::kMutedInk);
     };
     BuildOfferCell(ui, cell, UiButtonStyle::Reward, video, [&] { cell.ShowObjects = {&Caption(ui, hint).GetNode()}; });
 }
@@ -119,13 +126,15 @@ void BuildTimeCell(Builder& ui, SkinSelectionTimeUnlockView& cell) {
 }
 
 void BuildLockedCell(Builder& ui, SkinSelectionBase& cell) {
-    BuildVeiledSkinCell(ui, cell, "IconLock");
+    BuildVeiledSkinCell(ui, cell, {});
 }
 
 void BuildInstagramCell(Builder& ui, SkinSelectionInstagramUnlockView& cell) {
     if (Contexts::sharedInstance().app.localization().value->LinksInstagram().empty()) return BuildLockedCell(ui, cell);
     BuildVeiledSkinCell(ui, cell, "IconCamera", [&] {
-        ui.Label("SkinSelector.SkinButton.InstagramLock", UiLabelStyle::Title).FontSize(36).Tint(palette::kAccent);
+        ui.Label("SkinSelector.SkinButton.InstagramLock", UiLabelStyle::Title)
+            .FontSize(kCaptionFont)
+            .Tint(palette::kAccent);
     });
 }
 
@@ -144,7 +153,7 @@ void BuildVeiledSkinCell(Builder& ui, SkinSelectionBase& cell, std::string_view 
     const auto lock = [&] {
         Tile(ui).Named("Veil").Group().SetAlpha(0.5f);
         Caption(ui, [&] {
-            CaptionIcon(ui, icon);
+            if (!icon.empty()) CaptionIcon(ui, icon);
             if (besideIcon) besideIcon();
         });
     };

@@ -8,7 +8,7 @@ namespace halvane {
 
 inline constexpr Vector2 kSkinCellSize{304, 336};
 
-// A cell whose picture is veiled while it is locked, above an icon that tells how the skin is won.
+// A cell whose picture is veiled while it is locked, above an icon (if any) that tells how the skin is won.
 void BuildVeiledSkinCell(Builder& ui, SkinSelectionBase& cell, std::string_view icon,
                          const Builder::Content& besideIcon = {});
 

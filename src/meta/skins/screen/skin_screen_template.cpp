@@ -11,6 +11,7 @@ using namespace metrics;
 
 constexpr float kOfferHeight = 184;
 constexpr float kBalanceWidth = 280;
+constexpr float kArrowInset = 80;  // so that neither is taken for the back button
 
 void BuildPage(Builder& ui, SkinScreenPageView& page) {
     const auto scroll = ui.Scroll({});
@@ -33,38 +34,54 @@ void BuildTab(Builder& ui, engine::Image& tab) {
     tab.SetRaycastTarget(false);
 }
 
+Part<UiImageButton> Arrow(Builder& ui, std::string name, std::string_view icon) {
+    const auto button = ui.IconButton(std::move(name), icon);
+    Part(*button->Image).Size(56);
+    ui.Inside(AnyPart(*button->Face), [&] {
+        ui.Image("Circle").Size(96).Tint(palette::kAccent.WithAlpha(0.12f)).GetNode().SetAsFirstSibling();
+    });
+    return button;
+}
+
 // The page's title and tabs, between the two arrows.
 void BuildPagination(Builder& ui, SkinScreenView& view) {
-    view.LastPageButton = ui.IconButton("LastPageButton", "IconBack").At(align::kLeft);
-    view.NextPageButton = ui.IconButton("NextPageButton", "IconNext").At(align::kRight);
+    view.LastPageButton = Arrow(ui, "LastPageButton", "IconBack").At(align::kLeft, {kArrowInset, 0});
+    view.NextPageButton = Arrow(ui, "NextPageButton", "IconNext").At(align::kRight, {-kArrowInset, 0});
     const auto middle = ui.Column([&] {
         view.Title = ui.Text({}, 54).Named("PageTitle").Height(80);
         view.Pager = &ui.Row().Named("Pager").Gap(kSmallGap).Height(24).GetNode();
     });
-    middle.Gap(8).Fill(Insets::Symmetric(kTouchSize, 0));
+    middle.Gap(8).Fill(Insets::Symmetric(kArrowInset + kTouchSize, 0));
     view.Title->IsLocalizable = true;
     view.ActiveTabColor = palette::kAccent;
     view.InactiveTabColor = palette::kLine;
 }
 
 // A caption, and below it what the offer costs or gives.
-UiButton* Offer(Builder& ui, std::string name, std::string_view key, UiButtonStyle style, const Builder::Content& terms) {
+UiButton* Offer(Builder& ui, std::string name, std::string_view key, UiButtonStyle style,
+                const Builder::Content& terms) {
     const Color ink = style == UiButtonStyle::Reward ? palette::kInk : kWhite;
     const auto lines = [&] {
         ui.Label(key, UiLabelStyle::Title).FontSize(44).Tint(ink).Height(72);
         ui.Row(terms).Gap(12).Height(64);
     };
     const auto button = ui.Button(std::move(name), style, [&] { ui.Column(lines).Gap(0).GrowWidth(); });
+    button->Content = nullptr;  // a price matters most while it is too high, so it is not faded
     button.Height(kOfferHeight).Layout().SetPreferredWidth(0);
     return button;
 }
 
 void BuildOffers(Builder& ui, SkinScreenView& view) {
     using enum UiButtonStyle;
-    view.UnlockRandomMoneyButton = Offer(ui, "UnlockRandomMoneyButton", "SkinSelector.UnlockRandomButton", Accent1, [&] {
-        ui.Image("Coin").Size(56);
-        view.SkinCostText = ui.Text({}, 50, kWhite).Named("SkinCost");
-    });
+    view.UnlockRandomMoneyButton =
+        Offer(ui, "UnlockRandomMoneyButton", "SkinSelector.UnlockRandomButton", Accent1, [&] {
+            const auto tag = ui.Row([&] {
+                ui.Panel(palette::kCard, "Pill");
+                ui.Image("Coin").Size(52);
+                view.SkinCostText = ui.Text({}, 46).Named("SkinCost");
+            });
+            tag.Gap(12).Padding({8, 24, 0, 0});
+        });
     view.UnlockRandomRewardedButton =
         Offer(ui, "UnlockRandomRewardedButton", "SkinSelector.UnlockRandomButton", Reward, [&] {
             ui.Icon("IconVideo").Size(64);

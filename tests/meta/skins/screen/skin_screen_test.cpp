@@ -87,15 +87,16 @@ TEST_F(SkinScreenTest, EachPageBringsItsOwnOffersAndOpeningStartsOnTheFirst) {
 
 TEST_F(SkinScreenTest, ADragEitherScrollsOrTurnsThePageAndSelectsNothing) {
     Saves().SetString("Belvex.Skin.Unlocked", "First, Second, Third, Priced");
-    WriteCatalogue(R"(["Start", "Second", "First", "Third", "Priced", "a", "b", "c", "d", "e", "f", "g", "Boxed"])");
+    WriteCatalogue(R"(["Start", "Second", "First", "Third", "Priced", "Veteran", "Patient", "Ahead",
+                       "Social", "Boxed", "Retired", "Watched", "Lucky"])");
     StartWithCoins(0);
     const auto& scroll = *FindShown("SkinScreen/Scroll")->Get<engine::ScrollView>();
     Swipe(-64, 20);  // 16 canvas units a frame
     EXPECT_EQ(TextOf("PageTitle"), "Coins");
-    EXPECT_EQ(scroll.Offset().y, 0);
+    EXPECT_LT(scroll.Offset().y, 20) << "Only until the drag's direction is known";
     Swipe(-120, 160);
     EXPECT_EQ(TextOf("PageTitle"), "Coins");
-    EXPECT_GT(scroll.Offset().y, 0);
+    EXPECT_GT(scroll.Offset().y, 40);
     Swipe(-96);  // 24
     EXPECT_EQ(TextOf("PageTitle"), "Earned");
     EXPECT_EQ(Selected(), "Start");
