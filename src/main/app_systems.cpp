@@ -18,6 +18,7 @@
 #include "services/links/link_inbox.h"
 #include "services/links/link_systems.h"
 #include "services/privacy/consent_alert_feature.h"
+#include "services/notifications/notification_feature.h"
 #include "services/rating/app_rating.h"
 #include "services/social/init_facebook_system.h"
 #include "services/tracking/tracking_start_systems.h"
@@ -58,6 +59,7 @@ void AppSystems::AddFoundation(Contexts& contexts, std::thread::id mainThread) {
     Add<InitTrackingSystem>(contexts);
     Add<InitAudioSystem>(contexts);
     Add<SafeAreaSystem>(contexts);
+    Add<NotificationFeature>(contexts);
     Add<ThemeFeature>(contexts);
     Add<CanvasFeature>(contexts);
 }
