@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/service.h"
 #include "engine/math/types.h"
 
 namespace halvane::sdk {
@@ -39,13 +40,15 @@ struct AdEvents {
 };
 
 // Every event comes on the main thread, after the call that caused it has returned, and none after its destruction.
-class IAdMediation {
+class IAdMediation : public Service<IAdMediation> {
 public:
     virtual ~IAdMediation() = default;
 
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void Initialize(std::function<void()> onInitialized) = 0;
     virtual MediationConfiguration Configuration() const = 0;
+    // The library's own screen for testers.
+    virtual void ShowMediationDebugger() = 0;
 
     virtual void SetAgeRestrictedUser(bool restricted) = 0;
     virtual void SetHasUserConsent(bool consent) = 0;

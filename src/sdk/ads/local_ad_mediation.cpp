@@ -1,5 +1,8 @@
 #include "sdk/ads/local_ad_mediation.h"
 
+#include <fmt/core.h>
+
+#include "engine/canvas/message_box.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
 #include "sdk/ads/placeholder_ads.h"
@@ -21,6 +24,14 @@ LocalAdMediation::~LocalAdMediation() {
 
 MediationConfiguration LocalAdMediation::Configuration() const {
     return {engine::Device::Instance().Country()};
+}
+
+void LocalAdMediation::ShowMediationDebugger() {
+    const auto loaded = [this](AdFormat format) { return SlotOf(format).LoadedUnit.value_or("none loaded"); };
+    engine::ShowMessageBox("Placeholder ad network",
+                           fmt::format("Interstitial: {}\nRewarded: {}\nBanner: {}\nConsent: {}",
+                                       loaded(AdFormat::Interstitial), loaded(AdFormat::Rewarded),
+                                       _banner ? "created" : "none", _settings.HasUserConsent == true ? "yes" : "no"));
 }
 
 void LocalAdMediation::Later(std::function<void()> step) const {

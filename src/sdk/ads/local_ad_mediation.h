@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/service.h"
 #include "engine/tween/tween.h"
 #include "sdk/ads/ad_mediation.h"
 
@@ -15,7 +14,7 @@ class Node;
 namespace halvane::sdk {
 
 // Any ad unit id will do, but an empty one has no fill.
-class LocalAdMediation final : public IAdMediation, public Service<LocalAdMediation>, public Trackable {
+class LocalAdMediation final : public IAdMediation, public Trackable {
 public:
     static constexpr int kNoFill = 1;  // error codes
     static constexpr int kCouldNotDisplay = 2;
@@ -24,6 +23,9 @@ public:
     struct PrivacySettings {
         std::optional<bool> AgeRestrictedUser, HasUserConsent, DoNotSell;
     };
+
+    // Throws when the running library is another.
+    static LocalAdMediation& Instance() { return dynamic_cast<LocalAdMediation&>(IAdMediation::Instance()); }
 
     ~LocalAdMediation() override;
 
@@ -36,6 +38,7 @@ public:
     void SetSdkKey(const std::string&) override {}
     void Initialize(std::function<void()> onInitialized) override { Later(std::move(onInitialized)); }
     MediationConfiguration Configuration() const override;
+    void ShowMediationDebugger() override;
 
     void SetAgeRestrictedUser(bool restricted) override { _settings.AgeRestrictedUser = restricted; }
     void SetHasUserConsent(bool consent) override { _settings.HasUserConsent = consent; }

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/canvas/text.h"
+#include "sdk/ads/ad_mediation.h"
 #include "services/ads/ad_service.h"
 #include "services/ads/debug_ad_provider.h"
 #include "support/ad_steps.h"
@@ -49,6 +51,11 @@ TEST_F(AdProviderTest, AFormatWithoutAnAdUnitHasNoFill) {
     Advance(1);
     EXPECT_FALSE(App().isRewardedVideoAvailable());
     EXPECT_TRUE(AdService::Instance().ShouldShowInterstitial());
+
+    sdk::IAdMediation::Instance().ShowMediationDebugger();
+    Step();
+    EXPECT_THAT(FindShown("MessageBox/Message")->Get<engine::Text>()->GetText(),
+                testing::HasSubstr("Interstitial: placeholder-interstitial\nRewarded: none loaded"));
 }
 
 TEST_F(AdProviderTest, OnlyAdsThatWereSeenAddToTheLifetimeValue) {
