@@ -25,7 +25,7 @@ void StarsDisplayView::OnBelvexAnyStars(GameEntity&, int value) {
     Disable();
     for (int i = 0; i < std::min(value, kMaxStars); ++i) {
         if (!StarViews[i]->Activate()) continue;
-        AudioEntity& sound = CreateGameAudio(_contexts->audio, _contexts->config.belvexConfig().value->StarSound);
+        AudioEntity& sound = CreateGameAudio(_contexts->audio, _contexts->config.belvex().StarSound);
         sound.AddVolume(0.2f + 0.1f * i);
         sound.AddPitch(1 + 0.255f * i);
     }
