@@ -105,8 +105,8 @@ BestRewardView* BuildBestReward(Builder& ui) {
         ui.Panel(palette::kWell);
         ui.Label("Chests.BestReward", UiLabelStyle::PopupTitle).FontSize(50);
         ui.Box("Prize", [&] {
-              BuildFlare(ui).Size(240);
-              view.Icon = ui.Image({}).Named("Icon")->Image;
+              BuildFlare(ui).Size(200);
+              view.Icon = ui.Image({}).Named("Icon").Size(136)->Image;
           }).Size(160);
     });
     return &view;
@@ -122,7 +122,12 @@ void BuildChestsPopup(Builder& ui, ChestsPopupView& view) {
         }
     };
     const auto footer = [&] {
-        view.InfoLabelCanvasGroup = &ui.Copy("Chests.InfoLabel").Named("InfoLabel").Group();
+        // It also takes the room of the video buttons, which come only when it goes.
+        const auto info = ui.Column([&] {
+            ui.Image("Hand").Size(160);
+            ui.Copy("Chests.InfoLabel").FontSize(54);
+        });
+        view.InfoLabelCanvasGroup = &info.Named("InfoLabel").Gap(8).Fill({0, 0, -kTouchSize - kGap, 0}).Group();
         const auto button = ui.Button("ContinueButton", "Chests.ContinueLabel", UiButtonStyle::Accent1).Fill();
         view.ContinueButton = button;
         view.ContinueButtonCanvasGroup = &button.Group();

@@ -33,7 +33,7 @@ void StageView::OnBelvexAnyCurrentMaxStage(GameEntity&, int value) {
 
 Part<StageView> BuildStageView(Builder& ui) {
     constexpr int kMostStages = 5;
-    const auto pill = ui.Chip({}).Named("StageView").Width(560).Padding(Insets::All(8));
+    const auto pill = ui.Chip([] {}).Named("StageView").Width(560).Padding(Insets::All(8));
     auto& view = pill.Add<StageView>();
     view.StageIcons = {engine::LoadSprite("StageAhead"), engine::LoadSprite("StageCurrent"),
                        engine::LoadSprite("StageDone")};
