@@ -74,6 +74,9 @@ void SwitchGameSystem::StartGame(IGame& game) {
 }
 
 void SwitchGameSystem::StopGame(IGame& game) {
+    for (GameEntity& entity : _contexts.game.GetEntitiesWithGameTag(game.Name()).GetEntities()) {
+        if (entity.hasView() && entity.view().Value) entity.view().Value->OnQuit();
+    }
     const auto placements = PlacementsOf(game);
     for (const Placement& placement : placements) placement.Systems->TearDown();
 

@@ -27,8 +27,9 @@ void ChestContentView::ShowSkinReward(SpritePtr icon) {
     Flare->GetNode().SetActive(true);
     Flare->SetAlpha(0);
     engine::TweenAlpha(*Flare, 1, 0.3f).SetDelay(0.2f);
-    _flareLoop =
-        engine::TweenTurn(Flare->GetNode(), {0, 0, 360}, 5).SetEase(engine::Ease::Linear).SetLoops(engine::kLoopForever);
+    _flareLoop = engine::TweenTurn(Flare->GetNode(), {0, 0, 360}, 5)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLoops(engine::kLoopForever);
     Open();
 }
 
@@ -83,9 +84,8 @@ Part<ChestContentView> BuildChestContent(Builder& ui, float rewardSize) {
         ui.Label("Chests.OpenWithAdLabel", UiLabelStyle::ButtonText).FontSize(44).Tint(palette::kInk);
     };
     ui.Inside(content, [&] {
-        view.TapArea = ui.TapArea("ChestButton", [&] { view.Inside = ui.Box("Inside", inside); })
-                           .Size(rewardSize)
-                           .At(align::kTop);
+        view.TapArea =
+            ui.TapArea("ChestButton", [&] { view.Inside = ui.Box("Inside", inside); }).Size(rewardSize).At(align::kTop);
         view.RewardedButton = ui.Button("RewardedButton", UiButtonStyle::Reward, videoFace).At(align::kBottom);
     });
     return Part(view);

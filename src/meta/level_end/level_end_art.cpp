@@ -61,9 +61,17 @@ engine::Sequence SuccessEmojiView::MakeLoop() {
 
 engine::CanvasGroup* BuildEmoji(Builder& ui, Mood mood) {
     using engine::LoadSprite;
-    constexpr float kRoom = 112, kDisc = 312;
+    constexpr float kRoom = 112, kDisc = 312, kOverhang = 24, kRays = 840;
+    // Of the face's centre, below the top edge of the card.
+    constexpr float kDepth = metrics::kCardPadding + metrics::kSmallGap + kRoom + kOverhang - kDisc / 2;
     const auto picture = [&] {
-        if (mood == Mood::Success) BuildFlare(ui).Size(680);
+        if (mood == Mood::Success) {
+            // The rays rise from behind the card, and stay off its text.
+            const auto sky = ui.Box("Sky", [&] {
+                BuildFlare(ui).Size(kRays).At(align::kBottom, {0, -kRays / 2 - kDepth});
+            });
+            sky.Size(kRays, kRays / 2).At(align::kCenter, {0, kRays / 4 + kDepth}).Add<engine::RectClip>();
+        }
         ui.Image("Circle").Size(kDisc).Tint(palette::kCard);
         const auto face = ui.Image("EmojiHappy").Named("Face");
         if (mood == Mood::Success) {
@@ -75,14 +83,14 @@ engine::CanvasGroup* BuildEmoji(Builder& ui, Mood mood) {
     };
     engine::CanvasGroup* group = nullptr;
     const auto room = ui.Box("EmojiRoom", [&] {
-        group = &ui.Box("Emoji", picture).Size(kDisc).At(align::kBottom, {0, -24}).Group();
+        group = &ui.Box("Emoji", picture).Size(kDisc).At(align::kBottom, {0, -kOverhang}).Group();
     });
     room.Height(kRoom);
     return group;
 }
 
 Part<UiImage> BuildFlare(Builder& ui) {
-    const auto rays = ui.Image("Rays").Named("Flare").Tint(palette::kGold.WithAlpha(0.7f));
+    const auto rays = ui.Image("Rays").Named("Flare").Tint(palette::kGold);
     rays.Add<FlareView>();
     return rays;
 }

@@ -120,7 +120,7 @@ void LevelEndPopupView::PlayEntrance() {
 }
 
 void LevelEndPopupView::Leave(void (*startLevel)()) {
-    // Now rather than when the entity goes, so that the coins are saved together with the progress.
+    // Now rather than when the entity goes, so that the coins are saved in this frame.
     SettleReward();
     startLevel();
     Close();
@@ -134,7 +134,7 @@ void BuildLevelEndPopup(Builder& ui, LevelEndPopupView& view, const LevelEndFram
                         const Builder::Content& content) {
     using namespace metrics;
     const auto heading = [&] {
-        view.Title = ui.Title(frame.TitleKey);
+        view.Title = ui.Title(frame.TitleKey).FontSize(84);
         if (!frame.SubtitleKey.empty()) view.Subtitle = ui.Copy(frame.SubtitleKey).Named("Subtitle");
     };
     ui.Popup({.Closable = false}, [&] {

@@ -18,7 +18,8 @@ public:
     virtual void Link(Contexts& contexts, GameEntity& entity) = 0;
 
     // The app is about to quit, and every view hears of it, active or not. One more pass of the pipeline follows, so
-    // this is the last moment at which a view can grant what it still owes the player and have it saved.
+    // this is the last moment at which a view can grant what it still owes the player and have it saved. The views
+    // of a game also hear of it just before that game's tear-down, when the app switches away from it.
     virtual void OnQuit() {}
 };
 

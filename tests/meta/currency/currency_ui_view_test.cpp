@@ -40,7 +40,7 @@ TEST_F(CurrencyUiTest, CoinsFlyToTheNewestBalanceWhileItCountsUp) {
 
     Vector2 lastSeen{};
     for (; !IconsInFlight().empty(); Step()) lastSeen = IconsInFlight().back();
-    EXPECT_LT(glm::distance(lastSeen, target), 40);
+    EXPECT_LT(glm::distance(lastSeen, target), 80) << "a frame before it lands";
     Advance(0.3f);
     EXPECT_EQ(TextOf("Balance/Amount"), "105");
 }

@@ -14,7 +14,8 @@ protected:
 
 TEST_F(BonusCurrencyTest, OnlyAPerfectWinAtABonusLevelIsOfferedIt) {
     Play();
-    for (const auto& [level, solved, isOffered] : {std::tuple(0, 3, true), {1, 4, false}, {3, 8, false}, {3, 10, true}}) {
+    for (const auto& [level, solved, isOffered] :
+         {std::tuple(0, 3, true), {1, 4, false}, {3, 8, false}, {3, 10, true}}) {
         StartLevel(level);
         Win(solved);
         EXPECT_EQ(IsShown("BonusButton"), isOffered) << solved << " rings in level " << level;
@@ -59,6 +60,7 @@ TEST_F(BonusCurrencyTest, WithoutTheVideoTheOfferStandsAndThePlainAmountIsPaidOn
 }
 
 TEST_F(BonusCurrencyTest, AWinIsPaidOnceWheneverTheProgramEnds) {
+    PatchConfig("Belvex CurrencyConfig", "CurrencyMultiplierLevelInterval", 1);
     const auto tapBonus = [this] {
         Win();
         Tap("BonusButton");
@@ -84,7 +86,16 @@ TEST_F(BonusCurrencyTest, AWinIsPaidOnceWheneverTheProgramEnds) {
     }
 }
 
-TEST_F(BonusCurrencyTest, TheCoinsAreSavedInTheSameFrameAsTheProgress) {
+TEST_F(BonusCurrencyTest, AWinIsPaidWhenTheGameIsSwitchedAwayFrom) {
+    Play();
+    Win();
+    App().ReplaceRequestGameSwitch("Belvex");
+    Advance(2);
+    EXPECT_EQ(Balance(), kReward);
+    EXPECT_THAT(Payments(), testing::SizeIs(1));
+}
+
+TEST_F(BonusCurrencyTest, TheCoinsAreSavedInTheFrameInWhichThePopupIsLeft) {
     Play();
     Win();
     Tap("ContinueButton");

@@ -44,11 +44,14 @@ protected:
 
     // The first rings are solved and the rest fail.
     void Settle(std::size_t solved = 1000) {
-        for (std::size_t i = 0; GameEntity& ring : Rings()) i++ < solved ? ring.isBelvexSolved(true) : ring.isBelvexFail(true);
+        for (std::size_t i = 0; GameEntity & ring : Rings())
+            i++ < solved ? ring.isBelvexSolved(true) : ring.isBelvexFail(true);
         Step();
     }
 
-    void Await(const std::string& name) { ASSERT_TRUE(AdvanceUntil([&] { return IsShown(name); })) << name; }
+    void Await(const std::string& name) {
+        ASSERT_TRUE(AdvanceUntil([&] { return IsShown(name); })) << name;
+    }
 
     // Until the popup's entrance is over.
     void AwaitPopup(const std::string& name) {

@@ -56,7 +56,9 @@ TEST_F(LevelEndPopupsTest, HammeringGoesOnByOneLevelAndNotBeforeTheButtonIsIn) {
         std::string Popup;
         float Ready;
         int Advance;
-    } cases[] = {{kCompletePopup, 1.6f, 1}, {"LevelCompletePopup", 1.5f, 1}, {"AllLevelsCompletePopup", 2.1f, 1},
+    } cases[] = {{kCompletePopup, 1.6f, 1},
+                 {"LevelCompletePopup", 1.5f, 1},
+                 {"AllLevelsCompletePopup", 2.1f, 1},
                  {kFailPopup, 2, 0}};
     Play();
     for (const auto& [popup, ready, advance] : cases) {

@@ -36,10 +36,11 @@ StageFeature::StageFeature(Contexts& contexts) {
         game.ReplaceBelvexStageLevel(
             StageStats::GetStageLevel(LevelService::CurrentLevel(), game.belvexStageCounts().Value));
     });
-    AddReactive("StageCompleteSystem", game, GameMatcher::LevelComplete().Added(),
-                [this, &contexts] { CompleteStage(contexts); })
-        .OnInitialize([&game] { SetStage(game, SavegameService::HighestLevel()); })
-        .OnTearDown([this] { _afterWin.Kill(); });
+    AddReactive("StageCompleteSystem", game, GameMatcher::LevelComplete().Added(), [this, &contexts] {
+        CompleteStage(contexts);
+    }).OnInitialize([&game] {
+          SetStage(game, SavegameService::HighestLevel());
+      }).OnTearDown([this] { _afterWin.Kill(); });
 }
 
 void StageFeature::CompleteStage(Contexts& contexts) {
@@ -47,8 +48,8 @@ void StageFeature::CompleteStage(Contexts& contexts) {
     const int level = LevelService::CurrentLevel();
     if (level >= LevelService::LevelCount()) return;
     if (game.belvexStage().Value < game.belvexCurrentMaxStage().Value - 1) {
-        _afterWin =
-            engine::DelayedCall(*this, kNextStageDelay, [&game, level] { game.CreateEntity().AddStartLevel(level + 1); });
+        _afterWin = engine::DelayedCall(*this, kNextStageDelay,
+                                        [&game, level] { game.CreateEntity().AddStartLevel(level + 1); });
     } else {
         _afterWin = engine::DelayedCall(*this, contexts.config.level().WinAnimationDuration,
                                         [&game] { CreateGamePopup(game, "LevelCompletePopup"); });
