@@ -2,6 +2,7 @@
 
 #include "app/localization/localization.h"
 #include "services/rating/app_rating.h"
+#include "services/xpromo/xpromo_view.h"
 
 namespace halvane {
 namespace {
@@ -44,6 +45,9 @@ void BuildBottom(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) 
         view.InstagramButton = ui.RoundButton("InstagramButton", "IconCamera");
         view.RateButton = ui.RoundButton("RateButton", "IconStar");
     });
+
+    const auto promotion = ui.Row([&] { BuildXpromoTile(ui); }).Align(align::kRight);
+    promotion.Width(kPopupWidth).At(align::kBottomRight, {-kMargin, kPlayBottom + kPlayHeight + kGap});
 
     // No button may lead nowhere.
     const Contexts& contexts = Contexts::sharedInstance();
