@@ -1,15 +1,20 @@
 #include "main/app_controller.h"
 
+#include "app/config/service_config.h"
 #include "contexts/contexts.h"
 #include "engine/scene/scene.h"
 #include "main/app_systems.h"
+#include "sdk/outside_services.h"
 #include "ui/views/view.h"
 
 namespace halvane {
 
-AppController::AppController(std::vector<GameFactory> games)
+AppController::AppController(std::vector<GameFactory> games, const ServiceChoice& chooseServices)
     : _contexts(std::make_unique<Contexts>()),
-      _appSystems(std::make_unique<AppSystems>(*_contexts, std::this_thread::get_id(), std::move(games))) {
+      _outsideServices(
+          std::make_unique<sdk::OutsideServices>([this] { return _contexts->config.service().RemoteConfigUrl; })) {
+    if (chooseServices) chooseServices(*_outsideServices);
+    _appSystems = std::make_unique<AppSystems>(*_contexts, std::this_thread::get_id(), std::move(games));
     _contexts->app.SetAppSystems(_appSystems.get());
 }
 
@@ -21,6 +26,7 @@ void AppController::OnStart() {
 }
 
 void AppController::OnFrame() {
+    _outsideServices->Answers.Drain();
     _appSystems->Execute();
     _appSystems->Cleanup();
 }

@@ -1,6 +1,7 @@
 // The entry object: owns the contexts and the one pipeline, and runs it when the engine says so.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,18 @@ namespace halvane {
 
 class AppSystems;
 
+namespace sdk {
+struct OutsideServices;
+}
+
 // To be made on the main thread, while the engine is running.
 class AppController final : public engine::Application {
 public:
-    explicit AppController(std::vector<GameFactory> games = GameRegistration::All());
+    // Puts other libraries in the place of the local stand-ins.
+    using ServiceChoice = std::function<void(sdk::OutsideServices&)>;
+
+    explicit AppController(std::vector<GameFactory> games = GameRegistration::All(),
+                           const ServiceChoice& chooseServices = {});
     ~AppController() override;
 
     void OnStart() override;
@@ -31,6 +40,7 @@ private:
     Assets _assets;
     SkinService _skinService;
     std::unique_ptr<Contexts> _contexts;
+    std::unique_ptr<sdk::OutsideServices> _outsideServices;
     std::unique_ptr<AppSystems> _appSystems;
 };
 

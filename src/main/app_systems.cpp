@@ -14,8 +14,10 @@
 #include "app/user_data/app_user_data.h"
 #include "contexts/contexts.h"
 #include "services/ads/ads_feature.h"
+#include "services/analytics_suite/firebase_feature.h"
+#include "services/attribution/attribution_systems.h"
+#include "services/engine_analytics/init_engine_system.h"
 #include "services/haptics/taptic_feedback_system.h"
-#include "services/links/link_inbox.h"
 #include "services/links/link_systems.h"
 #include "services/notifications/notification_feature.h"
 #include "services/privacy/consent_alert_feature.h"
@@ -73,15 +75,17 @@ void AppSystems::AddServices(Contexts& contexts) {
     AddAsyncLoadingSystem(*this, contexts);
     Add<ServiceSystem<AppStoreService>>("InitAppStoreSystem");
     Add<ServiceSystem<NativeUiService>>("InitNativeUiSystem");
+    Add<InitAdjustSystem>(contexts);
+    Add<InitEngineSystem>(contexts);
     Add<InitFacebookSystem>(contexts);
-    AddUpdateRemoteConfigSystem(*this, contexts);
-    AddInitFirebaseDynamicLinksSystem(*this, contexts);
+    Add<FirebaseFeature>(contexts);
 }
 
 void AppSystems::AddStartup(Contexts& contexts) {
     Add<StartupBarriersFeature>(contexts);
     Add<TrackingConsentSystem>(contexts);
     Add<ConsentAlertFeature>(contexts);
+    AddAttributionSessionSystems(*this, contexts);
     Add<SessionFeature>(contexts);
     AddPreAttUserDataSystem(*this, contexts);
     AddAppInitializedSystem(*this, contexts);

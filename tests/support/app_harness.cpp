@@ -1,7 +1,6 @@
 #include "support/app_harness.h"
 
 #include "app/config/config_file.h"
-#include "main/app_controller.h"
 
 namespace halvane::test {
 namespace {
@@ -26,7 +25,7 @@ void AppHarness::Launch() {
     // A fresh engine takes the new settings, and finds what was seeded on the disk as a real start would.
     Saves().Commit();
     RestartEngine();
-    Engine().Start(std::make_unique<AppController>(_games.value_or(GameRegistration::All())));
+    Engine().Start(std::make_unique<AppController>(_games.value_or(GameRegistration::All()), _chooseServices));
 }
 
 void AppHarness::Start() {

@@ -12,6 +12,7 @@
 #include "contexts/contexts.h"
 #include "engine/json/json.h"
 #include "engine/storage/preferences.h"
+#include "main/app_controller.h"
 #include "support/engine_harness.h"
 #include "support/test_game.h"
 
@@ -22,6 +23,7 @@ class AppHarness : public EngineHarness {
 public:
     // Settings for every start from now on.
     void UseGames(std::vector<GameFactory> games) { _games = std::move(games); }  // instead of the registered ones
+    void UseServices(AppController::ServiceChoice choice) { _chooseServices = std::move(choice); }
     // `field` is a member of the file's top object, or a path such as "ReferenceResolution.x".
     void PatchConfig(std::string_view name, std::string_view field, engine::Json value);
     void SetLocale(std::string language, std::string country) { Platform().UserLocale = {language, country}; }
@@ -53,6 +55,7 @@ public:
 
 private:
     std::optional<std::vector<GameFactory>> _games;
+    AppController::ServiceChoice _chooseServices;
 };
 
 }  // namespace halvane::test

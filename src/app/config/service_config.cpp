@@ -4,6 +4,8 @@ namespace halvane {
 
 namespace {
 
+using sdk::AttributionLogLevel;
+
 const engine::EnumNames<AttributionLogLevel> kLogLevels = {
     {"Verbose", AttributionLogLevel::Verbose}, {"Debug", AttributionLogLevel::Debug},
     {"Info", AttributionLogLevel::Info},       {"Warn", AttributionLogLevel::Warn},
@@ -38,6 +40,7 @@ void ReadJson(const engine::JsonReader& json, IServiceConfig& config) {
     json.Read("AdjustDeeplinkOpen", config.AdjustDeeplinkOpen);
     json.Read("AdjustNotificationPermission", config.AdjustNotificationPermission);
     json.Read("AdjustConversionValue", config.AdjustConversionValue);
+    json.ReadOptional("RemoteConfigUrl", config.RemoteConfigUrl);
     json.Read("IosAppId", config.IosAppId);
     json.ReadOptional("HasStorePage", config.HasStorePage);
     json.Read("MaxSdkKey", config.MaxSdkKey);

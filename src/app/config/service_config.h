@@ -7,12 +7,12 @@
 
 #include "app/config/config_file.h"
 #include "app/config/remote_config.h"
+#include "sdk/attribution/attribution_sdk.h"
 #include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 
 enum class BannerPosition { Top, Bottom };
-enum class AttributionLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
 
 struct IServiceConfig : SearchableConfigObject {
     std::string AdjustAppToken;
@@ -21,7 +21,7 @@ struct IServiceConfig : SearchableConfigObject {
     std::int64_t AdjustSecretInfo2 = 0;
     std::int64_t AdjustSecretInfo3 = 0;
     std::int64_t AdjustSecretInfo4 = 0;
-    AttributionLogLevel AdjustLogLevel{};
+    sdk::AttributionLogLevel AdjustLogLevel{};
     std::string AdjustClickTrackingUrl;  // without a closing slash; empty sends no clicks
 
     std::string AdjustSkinUnlocked;  // this and the next seven are event tokens
@@ -32,6 +32,8 @@ struct IServiceConfig : SearchableConfigObject {
     std::string AdjustDeeplinkOpen;
     std::string AdjustNotificationPermission;
     std::string AdjustConversionValue;
+
+    std::string RemoteConfigUrl;  // of the remote document; empty fetches nothing
 
     std::string IosAppId;
     bool HasStorePage = false;  // of this app; without one nothing offers to rate it

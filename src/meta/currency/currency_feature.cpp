@@ -8,6 +8,7 @@
 #include "contexts/contexts.h"
 #include "engine/render/camera.h"
 #include "meta/currency/currency_requests.h"
+#include "services/analytics_suite/user_properties.h"
 #include "ui/views/view_factories.h"
 #include "util/math/integers.h"
 #include "util/random/random_service.h"
@@ -95,6 +96,9 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     auto& spent = AddStoredValue(*this, "TotalCurrencySpentUserDataSystem", "Game.CurrencySpent", game,
                                  GameMatcher::TotalCurrencySpent(), &GameContext::totalCurrencySpent,
                                  &GameContext::ReplaceTotalCurrencySpent);
+    // Loading the total counts as a change, so it is also reported at the start.
+    spent.AfterStore(
+        [&game](const std::string&) { SetUserProperty("total_coins_spent", game.totalCurrencySpent().Value); });
     Add<TotalCurrencySpentSystem>(game, spent);
 }
 

@@ -8,6 +8,7 @@
 #include "app/games/game_switcher_service.h"
 #include "meta/level/level_provider.h"
 #include "meta/level/level_service.h"
+#include "services/analytics_suite/user_properties.h"
 #include "services/tracking/tracking_service.h"
 #include "ui/modal/modal_service.h"
 #include "util/math/integers.h"
@@ -96,6 +97,7 @@ void AddHighestLevelSystem(ecs::Feature& feature, Contexts& contexts) {
         if (!LevelService::IsNormalLevel()) return;
         const int highest = HighestLevelAt(LevelService::CurrentLevel(), LevelService::CompletedLevels());
         contexts.game.ReplaceHighestLevel(highest);
+        SetUserProperty("highest_level", std::int64_t{highest} + 1);
     });
 }
 

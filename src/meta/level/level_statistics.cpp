@@ -2,6 +2,7 @@
 
 #include "app/user_data/user_data_system.h"
 #include "contexts/contexts.h"
+#include "services/analytics_suite/user_properties.h"
 #include "util/math/integers.h"
 
 namespace halvane {
@@ -60,7 +61,9 @@ void AddRetries(ecs::Feature& feature, Contexts& contexts) {
 
 void AddLevelStatisticsSystems(ecs::Feature& feature, Contexts& contexts) {
     AddStoredValue(feature, "TotalLevelUserDataSystem", PreferenceKey::OfGame(".Level.TotalLevels"), contexts.game,
-                   GameMatcher::TotalLevels(), &GameContext::totalLevels, &GameContext::ReplaceTotalLevels);
+                   GameMatcher::TotalLevels(), &GameContext::totalLevels, &GameContext::ReplaceTotalLevels)
+        .AfterStore(
+            [&contexts](const std::string&) { SetUserProperty("total_levels", contexts.game.totalLevels().Value); });
     AddStarts(feature, contexts);
     AddCompletes(feature, contexts);
     AddRetries(feature, contexts);

@@ -5,6 +5,7 @@
 #include "meta/skins/skin_migration.h"
 #include "meta/skins/skin_unlocking.h"
 #include "meta/skins/skin_user_data.h"
+#include "services/tracking/tracking_systems.h"
 
 namespace halvane {
 
@@ -25,6 +26,8 @@ SkinFeature::SkinFeature(Contexts& contexts) {
     AddUnseenSkinsSystem(*this, contexts);
     AddSkinCanPurchaseSystem(*this, contexts);
     AddSkinTimeUnlockSystem(*this, contexts);
+    AddTrackSkinSelectedSystem(*this, contexts);
+    AddTrackSkinUnlockedSystem(*this, contexts);
 }
 
 }  // namespace halvane

@@ -50,6 +50,7 @@ public:
     // The library's own screen for testers.
     virtual void ShowMediationDebugger() = 0;
 
+    virtual void SetUserId(const std::string& id) = 0;
     virtual void SetAgeRestrictedUser(bool restricted) = 0;
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;

@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
 #include "sdk/ads/placeholder_ads.h"
+#include "sdk/journal.h"
 
 namespace halvane::sdk {
 namespace {
@@ -32,6 +33,10 @@ void LocalAdMediation::ShowMediationDebugger() {
                            fmt::format("Interstitial: {}\nRewarded: {}\nBanner: {}\nConsent: {}",
                                        loaded(AdFormat::Interstitial), loaded(AdFormat::Rewarded),
                                        _banner ? "created" : "none", _settings.HasUserConsent == true ? "yes" : "no"));
+}
+
+void LocalAdMediation::SetUserId(const std::string& id) {
+    Journal::Instance().Record("ads", "user_id", {{"id", id}});
 }
 
 void LocalAdMediation::Later(std::function<void()> step) const {

@@ -40,6 +40,7 @@ public:
     MediationConfiguration Configuration() const override;
     void ShowMediationDebugger() override;
 
+    void SetUserId(const std::string& id) override;
     void SetAgeRestrictedUser(bool restricted) override { _settings.AgeRestrictedUser = restricted; }
     void SetHasUserConsent(bool consent) override { _settings.HasUserConsent = consent; }
     void SetDoNotSell(bool doNotSell) override { _settings.DoNotSell = doNotSell; }

@@ -1,12 +1,13 @@
-// Stands in for the social network's library. It keeps its settings, and nothing leaves the machine.
+// Stands in for the social network's library: keeps its settings, and writes to the journal as "social".
 #pragma once
 
-#include "engine/core/ref.h"
 #include "sdk/social/social_sdk.h"
 
 namespace halvane::sdk {
 
-class LocalSocialSdk final : public ISocialSdk, public Trackable {
+class Worker;
+
+class LocalSocialSdk : public ISocialSdk {
 public:
     struct PrivacySettings {
         bool AdvertiserIdCollection = false;
@@ -15,6 +16,8 @@ public:
         Options DataProcessing;
         Options AdNetworkDataProcessing;
     };
+
+    explicit LocalSocialSdk(Worker& answers) : _answers(answers) {}
 
     const PrivacySettings& Settings() const { return _settings; }
 
@@ -28,7 +31,11 @@ public:
         _settings.AdNetworkDataProcessing = options;
     }
 
+    void ActivateApp() override;
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum, Parameters parameters) override;
+
 private:
+    Worker& _answers;
     PrivacySettings _settings;
 };
 

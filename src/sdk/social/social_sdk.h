@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/service.h"
+#include "sdk/parameters.h"
 
 namespace halvane::sdk {
 
@@ -24,6 +26,9 @@ public:
     // The library and its ad network each keep a list of their own.
     virtual void SetDataProcessingOptions(const Options& options) = 0;
     virtual void SetAdNetworkDataProcessingOptions(const Options& options) = 0;
+
+    virtual void ActivateApp() = 0;
+    virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum, Parameters parameters) = 0;
 };
 
 }  // namespace halvane::sdk

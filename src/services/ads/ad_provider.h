@@ -18,6 +18,8 @@ public:
 
     // Starts the provider.
     virtual void SetConsent(bool consent) = 0;
+    // For a network that can tell users apart.
+    virtual void SetUserId(const std::string&) {}
     virtual void PreloadAds() = 0;
 
     virtual void ShowBanner() = 0;

@@ -31,6 +31,7 @@ public:
 
     const std::string& AdvertisingId() const { return _advertisingId; }
     void SetConsent();
+    void SetUserId(const std::string& id) { _adProvider->SetUserId(id); }
 
     bool ShouldShowInterstitial() const;
     // Shows one if it is due. Either way the game goes on in `onComplete`.

@@ -16,6 +16,7 @@ public:
     MaxAdProvider(Contexts& contexts, std::unique_ptr<sdk::IAdMediation> mediation);
 
     void SetConsent(bool consent) override;
+    void SetUserId(const std::string& id) override { _sdk->SetUserId(id); }
     void PreloadAds() override;
     void ShowBanner() override;
     void SetBannerBackgroundColor(Color color) override;

@@ -59,7 +59,9 @@ public:
 
     void TrackCurrencyReceived(Text trigger, int amount, int balance) override {
         LogEvent(1, CurrencyReceive,
-                 {{ParameterCurrencyTrigger, trigger}, {ParameterCurrencyAmount, amount}, {ParameterCurrencyBalance, balance}});
+                 {{ParameterCurrencyTrigger, trigger},
+                  {ParameterCurrencyAmount, amount},
+                  {ParameterCurrencyBalance, balance}});
     }
 
     void TrackLevelStart(int level, int shownLevel, bool reused) override {
@@ -141,7 +143,8 @@ public:
                  {{ParameterGdprAdvertising, BoolText(advertising)}, {ParameterGdprAnalytics, BoolText(analytics)}});
     }
     void TrackScreen(Text game, Text screen) override {
-        LogEvent(1, Suite::EventScreenView, {{Suite::ParameterScreenName, screen}, {Suite::ParameterScreenClass, game}});
+        LogEvent(1, Suite::EventScreenView,
+                 {{Suite::ParameterScreenName, screen}, {Suite::ParameterScreenClass, game}});
     }
     void TrackNotificationPermission(bool granted) override {
         LogEvent(1, NotificationPermission, {{NotificationPermissionParamGranted, BoolText(granted)}});

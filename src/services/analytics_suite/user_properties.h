@@ -11,7 +11,7 @@ inline void SetUserProperty(const std::string& name, const std::string& value) {
     sdk::IAnalyticsSuite::Instance().SetUserProperty(name, value);
 }
 
-inline void SetUserProperty(const std::string& name, int value) {
+inline void SetUserProperty(const std::string& name, std::int64_t value) {
     SetUserProperty(name, std::to_string(value));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "sdk/attribution/attribution_sdk.h"
+#include "services/ads/ad_service.h"
 #include "services/privacy/consents.h"
 #include "util/assets/assets.h"
 #include "util/logging/logger.h"
@@ -83,6 +84,8 @@ void AddAttributionSessionSystems(ecs::Feature& feature, Contexts& contexts) {
                      })
         .Where([&app](AppEntity&) { return app.areAllServicesInitialized(); });
     feature.Add<GetAdjustAdIdSystem>(app);
+    feature.AddReactive("SetMaxUserIdSystem", app, AppMatcher::AdId().Added(),
+                        [](AppEntity& entity) { AdService::Instance().SetUserId(entity.adId().Value); });
 }
 
 }  // namespace halvane

@@ -1,7 +1,7 @@
 #include "services/links/link_inbox.h"
 
 #include "contexts/contexts.h"
-#include "engine/engine.h"
+#include "sdk/analytics_suite/analytics_suite.h"
 #include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
 #include "util/uri.h"
@@ -35,8 +35,18 @@ void LinkInbox::OnMessage(const std::map<std::string, std::string>& data) const 
 
 void AddInitFirebaseDynamicLinksSystem(ecs::Feature& feature, Contexts& contexts) {
     feature.AddReactive("InitFirebaseDynamicLinksSystem", contexts.app, AppMatcher::GameReady().Added(), [&contexts] {
+        sdk::IAnalyticsSuite::Instance().SubscribeToLinks(
+            std::bind_front(&LinkInbox::OnDynamicLink, LinkInbox(contexts.app)));
+    });
+}
+
+void AddInitFirebaseMessagingSystem(ecs::Feature& feature, Contexts& contexts) {
+    feature.AddReactive("InitFirebaseMessagingSystem", contexts.app, AppMatcher::GameReady().Added(), [&contexts] {
         const LinkInbox inbox(contexts.app);
-        for (const std::string& url : engine::Engine::Instance().Settings().Links) inbox.OnDynamicLink(url);
+        sdk::IAnalyticsSuite& suite = sdk::IAnalyticsSuite::Instance();
+        suite.SubscribeToTokens(std::bind_front(&LinkInbox::OnToken, inbox));
+        suite.SubscribeToMessages(std::bind_front(&LinkInbox::OnMessage, inbox));
+        suite.SetTokenRegistrationOnInitEnabled(true);
     });
 }
 

@@ -28,7 +28,8 @@ private:
     std::shared_ptr<MainThreadDispatcher> _dispatcher;
 };
 
-// Delivers the links of the command line once the game is ready for them.
+// Each subscribes an inbox to the analytics suite once the game is ready for what arrives.
 void AddInitFirebaseDynamicLinksSystem(ecs::Feature& feature, Contexts& contexts);
+void AddInitFirebaseMessagingSystem(ecs::Feature& feature, Contexts& contexts);
 
 }  // namespace halvane

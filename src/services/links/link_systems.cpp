@@ -2,6 +2,7 @@
 
 #include "contexts/contexts.h"
 #include "services/tracking/tracking_service.h"
+#include "util/logging/logger.h"
 #include "util/uri.h"
 
 namespace halvane {
@@ -17,9 +18,10 @@ std::string IdIn(const QueryParameters& values) {
 DynamicLinkSystems::DynamicLinkSystems(Contexts& contexts) {
     contexts.app.SetDynamicLinkSystems(this);
     AddReactive("TrackDynamicLinkSystem", contexts.app, AppMatcher::DynamicLink().Added(), [](AppEntity& entity) {
-        if (const auto query = HttpUtility::ParseQueryString(*entity.dynamicLink().Value)) {
-            TrackingService::Instance().TrackNotificationOpen(IdIn(*query));
-        }
+        const auto query = HttpUtility::ParseQueryString(*entity.dynamicLink().Value);
+        if (!query) Logger("DynamicLinks").Warn("Tracking a link without its id: a key occurs twice");
+        // The reports count a link as a notification.
+        TrackingService::Instance().TrackNotificationOpen(query ? IdIn(*query) : std::string());
     });
 }
 

@@ -1,7 +1,8 @@
 #include "services/social/init_facebook_system.h"
 
-#include "sdk/social/local_social_sdk.h"
+#include "sdk/social/social_sdk.h"
 #include "services/ads/ad_service.h"
+#include "services/privacy/consents.h"
 #include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
 
@@ -16,21 +17,21 @@ constexpr const char* kLimitedDataUse = "LDU";
 InitFacebookSystem::InitFacebookSystem(Contexts& contexts)
     : ReactiveSystem(contexts.app, AppMatcher::InitializeServices().Added()),
       _app(contexts.app),
-      _startup(_app, StartupBarrier::Services),
-      _sdk(std::make_unique<sdk::LocalSocialSdk>()) {}
+      _startup(_app, StartupBarrier::Services) {}
 
 void InitFacebookSystem::React(const ecs::EntityList<AppEntity>&) {
     kLogger.Info("Initialize Facebook");
     const auto onStarted = Bind([this, consents = CurrentConsents()] { OnStarted(consents); });
-    _sdk->Initialize([dispatcher = _app.mainThreadDispatcher().Value, onStarted] { dispatcher->Queue(onStarted); });
+    sdk::ISocialSdk::Instance().Initialize(
+        [dispatcher = _app.mainThreadDispatcher().Value, onStarted] { dispatcher->Queue(onStarted); });
 }
 
 InitFacebookSystem::Consents InitFacebookSystem::CurrentConsents() const {
     const auto status = _app.hasTrackingAuthorizationStatus() ? _app.trackingAuthorizationStatus().Value
                                                               : TrackingAuthorizationStatus::NotRequired;
     return {
-        .Advertising = !_app.hasGdprAdvertising() || _app.gdprAdvertising().Value != GdprStatus::OptOut,
-        .Analytics = !_app.hasGdprAnalytics() || _app.gdprAnalytics().Value != GdprStatus::OptOut,
+        .Advertising = HasAdvertisingConsent(_app),
+        .Analytics = HasAnalyticsConsent(_app),
         .TrackingAuthorization =
             status != TrackingAuthorizationStatus::Restricted && status != TrackingAuthorizationStatus::Denied,
     };
@@ -40,13 +41,14 @@ void InitFacebookSystem::OnStarted(Consents consents) {
     if (!_startup.IsHeld()) return;  // a second answer must not start the ad provider again
     _startup.Release();
 
-    _sdk->SetAdvertiserIdCollectionEnabled(consents.Analytics);
-    _sdk->SetAutoLogAppEventsEnabled(consents.Analytics);
-    _sdk->SetAdvertiserTrackingEnabled(consents.TrackingAuthorization);
+    sdk::ISocialSdk& social = sdk::ISocialSdk::Instance();
+    social.SetAdvertiserIdCollectionEnabled(consents.Analytics);
+    social.SetAutoLogAppEventsEnabled(consents.Analytics);
+    social.SetAdvertiserTrackingEnabled(consents.TrackingAuthorization);
     sdk::ISocialSdk::Options options;
     if (!consents.Advertising) options.emplace_back(kLimitedDataUse);
-    _sdk->SetDataProcessingOptions(options);
-    _sdk->SetAdNetworkDataProcessingOptions(options);
+    social.SetDataProcessingOptions(options);
+    social.SetAdNetworkDataProcessingOptions(options);
 
     AdService::Instance().SetConsent();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/startup/pending_step.h"
-#include "sdk/social/social_sdk.h"
 
 namespace halvane {
 
@@ -26,7 +25,6 @@ private:
 
     AppContext& _app;
     PendingStep _startup;
-    const std::unique_ptr<sdk::ISocialSdk> _sdk;
 };
 
 }  // namespace halvane

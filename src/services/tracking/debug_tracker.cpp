@@ -3,6 +3,7 @@
 #include <array>
 
 #include "contexts/contexts.h"
+#include "services/tracking/tracked_values.h"
 #include "services/xpromo/xpromo_entry.h"
 #include "util/logging/logger.h"
 #include "util/strings.h"
@@ -15,11 +16,6 @@ constexpr Logger kLogger("DebugTracker");
 std::string Text(const LevelMetaData& data) {
     return fmt::format("Fails: {}, Retries: {}, Time: {:.2f}s, Skipped: {}, Hint: {}", data.Fails, data.Retries,
                        data.Duration, BoolText(data.Skipped), BoolText(data.Hint));
-}
-
-const char* Text(TrackingAuthorizationStatus status) {
-    constexpr std::array kNames{"NotRequired", "NotDetermined", "Restricted", "Denied", "Authorized"};
-    return kNames.at(static_cast<std::size_t>(status) + 1);
 }
 
 const char* Text(NetworkReachability status) {
@@ -134,16 +130,15 @@ public:
         kLogger.Debug("TrackNotificationPermission({})", BoolText(granted));
     }
     void TrackTrackingAuthorizationStatus(TrackingAuthorizationStatus status) override {
-        kLogger.Debug("TrackTrackingAuthorizationStatus: {}", Text(status));
+        kLogger.Debug("TrackTrackingAuthorizationStatus: {}", NameOf(status));
     }
     void TrackConversionValue(const LtvPredictionResponse& prediction, bool updateConversionValue, int timeSinceInstall,
                               const std::string& countryCode, const std::string& apiVersion) override {
-        const bool preAttUser = _app.hasPreAttUser() && _app.preAttUser().Value;
         kLogger.Debug(
             "TrackConversionValue, {0}: {0}, seconds_since_install: {1}, predicted_ltv: {2}, conversion_value: {3}, "
             "segment: {4}, model_version: {5}, pre_att_user: {6}, country_id: {7}, api_version: {8}",
             BoolText(updateConversionValue), timeSinceInstall, prediction.predictedLtv, prediction.conversionValue,
-            prediction.segment, prediction.modelVersion, BoolText(preAttUser), countryCode, apiVersion);
+            prediction.segment, prediction.modelVersion, BoolBoolText(IsPreAttUser(_app)), countryCode, apiVersion);
     }
     void TrackLtv(double ltv) override { kLogger.Debug("TrackLtv: {}", ltv); }
 

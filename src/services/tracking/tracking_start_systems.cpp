@@ -1,5 +1,10 @@
 #include "services/tracking/tracking_start_systems.h"
 
+#include "services/analytics_suite/firebase_tracker.h"
+#include "services/attribution/adjust_tracker.h"
+#include "services/engine_analytics/engine_tracker.h"
+#include "services/privacy/consents.h"
+#include "services/social/facebook_tracker.h"
 #include "services/tracking/debug_tracker.h"
 #include "services/tracking/tracking_service.h"
 
@@ -13,6 +18,10 @@ void InitTrackingSystem::Initialize() {
     // In the order in which they hear each event.
     TrackingService::Trackers trackers;
     trackers.push_back(CreateDebugTracker(_contexts));
+    trackers.push_back(CreateFacebookTracker(_contexts));
+    trackers.push_back(CreateFirebaseTracker(_contexts));
+    trackers.push_back(CreateAdjustTracker(_contexts));
+    trackers.push_back(CreateEngineTracker(_contexts));
     _service = std::make_unique<TrackingService>(_contexts, std::move(trackers));
 }
 
@@ -20,8 +29,7 @@ TrackingConsentSystem::TrackingConsentSystem(Contexts& contexts)
     : ReactiveSystem(contexts.app, AppMatcher::AllServicesInitialized().Added()), _app(contexts.app) {}
 
 void TrackingConsentSystem::React(const ecs::EntityList<AppEntity>&) {
-    const bool optedOut = _app.hasGdprAnalytics() && _app.gdprAnalytics().Value == GdprStatus::OptOut;
-    TrackingService::Instance().SetGdprConsent(!optedOut);
+    TrackingService::Instance().SetGdprConsent(HasAnalyticsConsent(_app));
 }
 
 }  // namespace halvane

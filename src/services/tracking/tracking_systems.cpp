@@ -108,8 +108,9 @@ void AddTrackNetworkStatusSystem(ecs::Feature& feature, Contexts& contexts) {
 void AddTrackTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts) {
     AppContext& app = contexts.app;
     AddStatusReport(
-        feature, "TrackTrackingAuthorizationStatusSystem", app, AppMatcher::TrackingAuthorizationStatus(),
-        [&app] { TrackingService::Instance().TrackTrackingAuthorizationStatus(app.trackingAuthorizationStatus().Value); });
+        feature, "TrackTrackingAuthorizationStatusSystem", app, AppMatcher::TrackingAuthorizationStatus(), [&app] {
+            TrackingService::Instance().TrackTrackingAuthorizationStatus(app.trackingAuthorizationStatus().Value);
+        });
 }
 
 void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/startup/service_system.h"
+#include "services/tracking/tracking_systems.h"
 #include "ui/modal/modal_service.h"
 
 namespace halvane {
@@ -54,6 +55,7 @@ ModalFeature::ModalFeature(Contexts& contexts, const std::vector<ModalCategory>&
                 [](GameEntity& modal) { modal.isModal(false); })
         .Where([](GameEntity& entity) { return entity.isDestroyed() && entity.isModal(); });
     AddHistory(contexts.game);
+    AddTrackTopModalSystem(*this, contexts);
     for (const ModalCategory category : categories) AddStack(contexts, category);
 }
 
