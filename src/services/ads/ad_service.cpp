@@ -3,6 +3,7 @@
 
 #include "app/config/app_config.h"
 #include "engine/platform/device.h"
+#include "services/privacy/consents.h"
 #include "services/tracking/tracking_service.h"
 #include "ui/theme/theme_config.h"
 #include "util/logging/logger.h"
@@ -36,8 +37,7 @@ AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider
 }
 
 void AdService::SetConsent() {
-    const bool optedOut = _app.hasGdprAdvertising() && _app.gdprAdvertising().Value == GdprStatus::OptOut;
-    _adProvider->SetConsent(!optedOut);
+    _adProvider->SetConsent(HasAdvertisingConsent(_app));
 }
 
 void AdService::AssertConsentAlert(const Callback& onComplete) const {

@@ -14,6 +14,7 @@
 #include "services/remote_config/remote_config_service.h"
 #include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
+#include "util/strings.h"
 
 namespace halvane {
 namespace {
@@ -81,7 +82,7 @@ void InitializeFirebaseRemoteConfigSystem::FetchConfigs(TimeSpan cacheExpiration
         }
         IRemoteConfigSource::Instance().Activate([onComplete](bool activated) {
             FirebaseRemoteConfigService::Instance().UpdateRemoteConfig();
-            kLogger.Info("Fetched remote config: {}", activated ? "True" : "False");
+            kLogger.Info("Fetched remote config: {}", BoolText(activated));
             if (onComplete) onComplete(true);
         });
     });
@@ -105,7 +106,7 @@ void InitializeFirebaseRemoteConfigSystem::AddConfig(ConfigEntity& entity, int c
 }
 
 void InitializeFirebaseRemoteConfigSystem::Finish(bool fetched) {
-    kLogger.Info("Firebase Remote Config initialized (Fetched: {})", fetched ? "True" : "False");
+    kLogger.Info("Firebase Remote Config initialized (Fetched: {})", BoolText(fetched));
     _startup.Release();
 }
 

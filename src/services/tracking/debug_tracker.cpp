@@ -138,7 +138,7 @@ public:
             "TrackConversionValue, {0}: {0}, seconds_since_install: {1}, predicted_ltv: {2}, conversion_value: {3}, "
             "segment: {4}, model_version: {5}, pre_att_user: {6}, country_id: {7}, api_version: {8}",
             BoolText(updateConversionValue), timeSinceInstall, prediction.predictedLtv, prediction.conversionValue,
-            prediction.segment, prediction.modelVersion, BoolBoolText(IsPreAttUser(_app)), countryCode, apiVersion);
+            prediction.segment, prediction.modelVersion, BoolText(IsPreAttUser(_app)), countryCode, apiVersion);
     }
     void TrackLtv(double ltv) override { kLogger.Debug("TrackLtv: {}", ltv); }
 

@@ -5,10 +5,6 @@
 
 namespace halvane {
 
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string DurationText(float seconds) {
     std::string text = fmt::format("{:.2f}", seconds);
     const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;

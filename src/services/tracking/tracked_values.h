@@ -5,11 +5,10 @@
 
 #include "contexts/fwd.h"
 #include "services/privacy/tracking_authorization.h"
+#include "util/strings.h"
 
 namespace halvane {
 
-// "True" or "False".
-const char* BoolText(bool value);
 // Two decimals and groups of thousands: "1,234.50".
 std::string DurationText(float seconds);
 const char* NameOf(TrackingAuthorizationStatus status);

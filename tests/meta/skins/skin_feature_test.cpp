@@ -5,6 +5,7 @@
 #include "games/belvex/skins/belvex_skins_config.h"
 #include "meta/skins/skin_service.h"
 #include "support/app_test.h"
+#include "support/tracked_events.h"
 #include "util/strings.h"
 
 namespace halvane::test {
@@ -186,7 +187,8 @@ TEST_F(SkinFeatureTest, EverythingIsBackAfterACrash) {
     EXPECT_TRUE(Skin("a").isSkinUnlocked());
     EXPECT_TRUE(Skin("bar").isSkinUnlockable());
     EXPECT_EQ(Selected("Ring"), "a");
-    EXPECT_EQ(Game().GetEntityWithSkinPreviousSelected("Ring")->skinPreviousSelected().Id, "plain");
+    // Only a previous selection that came back as "plain" makes this one news.
+    EXPECT_EQ(TrackedEvents(Log(), "TrackSkinSelected"), Ids{"TrackSkinSelected(Ring, a, 0)"});
     EXPECT_EQ(Game().skinProgress().Value, 40);
     EXPECT_EQ(Game().skinProgressCurrentSkin().Value, "bar");
     EXPECT_FALSE(Game().hasSkinProgressPreviousSkin());

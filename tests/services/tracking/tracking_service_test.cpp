@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/config_systems.h"
+#include "sdk/outside_services.h"
 #include "services/tracking/debug_tracker.h"
 #include "services/tracking/tracking_start_systems.h"
 #include "support/engine_harness.h"
@@ -14,6 +16,7 @@ using testing::ElementsAre;
 
 struct TrackingTest : testing::Test {
     TrackingTest() {
+        AddInitServiceConfigSystem(Pipeline, All);
         Pipeline.Add<InitTrackingSystem>(All);
         Pipeline.Add<TrackingConsentSystem>(All);
         Pipeline.Initialize();
@@ -27,6 +30,7 @@ struct TrackingTest : testing::Test {
     std::vector<std::string> Events() { return test::TrackedEvents(Harness.Log()); }
 
     test::EngineHarness Harness;
+    sdk::OutsideServices Outside{[] { return ""; }};
     Contexts All;
     ecs::Feature Pipeline{"Pipeline"};
 };
