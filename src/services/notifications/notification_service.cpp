@@ -1,5 +1,7 @@
 #include "services/notifications/notification_service.h"
 
+#include <fmt/core.h>
+
 #include "app/app_info.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -8,7 +10,7 @@
 namespace halvane {
 
 std::string NotificationService::ChannelId() {
-    return std::string(AppInfo::kIdentifier) + ".channel";
+    return fmt::format("{}.channel", AppInfo::kIdentifier);
 }
 
 NotificationService::NotificationService()
