@@ -8,7 +8,7 @@ namespace halvane {
 std::string DurationText(float seconds) {
     std::string text = fmt::format("{:.2f}", seconds);
     const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
-    for (std::size_t end = text.find('.'); end != text.npos && end > firstDigit + 3;) text.insert(end -= 3, ",");
+    for (std::size_t end = text.find('.'); end != text.npos && end > firstDigit + 3;) text.insert(end -= 3, 1, ',');
     return text;
 }
 
