@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/clock.h"
 #include "support/app_harness.h"
 #include "ui/views/view_factories.h"
 
@@ -24,6 +25,7 @@ const Modal kModals[] = {
     {"Belvex LevelCompletePopup", CreateGamePopup, true},
     {"Belvex LevelCompleteSkinPopup", CreateGamePopup, true},
     {"Belvex LevelFailPopup", CreateGamePopup, true},
+    {"ChestsPopup", CreateGamePopup, true},
     {"AppRatingPopup", CreateGamePopup, false},
     {"NoAdsPopup", CreateGamePopup, false},
 };
@@ -68,6 +70,24 @@ void OpenAgain(benchmark::State& state, const Modal& modal) {
     OpenAndClose(app, modal, modal.IsPooled);
     for (auto _ : state) state.SetIterationTime(OpenAndClose(app, modal, modal.IsPooled));
 }
+
+// Game time from the last ring in the hole until the popup has left the next level free, for a player who keeps
+// tapping.
+void WinToNextLevel(benchmark::State& state) {
+    test::AppHarness app;
+    StartPlaying(app);
+    for (auto _ : state) {
+        const int level = app.Game().currentLevel().Value;
+        const auto start = engine::Clock::Instance().Time();
+        for (GameEntity& ring : app.Game().GetEntities(GameMatcher::BelvexRingPosition())) ring.isBelvexSolved(true);
+        app.AdvanceUntil([&] { return app.IsShown("ContinueButton"); });
+        while (app.Game().currentLevel().Value == level) app.Tap("ContinueButton");
+        app.AdvanceUntil([&] { return !app.IsShown("Belvex LevelCompletePopup"); });
+        state.SetIterationTime(engine::Clock::Instance().Time() - start);
+        app.Advance(2);
+    }
+}
+BENCHMARK(WinToNextLevel)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
 
 const bool kRegistered = [] {
     for (const Modal& modal : kModals) {
