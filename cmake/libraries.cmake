@@ -22,3 +22,7 @@ pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec ogg)
 pkg_check_modules(TheoraEncoder REQUIRED IMPORTED_TARGET theoraenc theoradec ogg)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Only the debug panel uses stb, through Dear ImGui. Linked statically, it is not even loaded until the panel opens.
+list(TRANSFORM ImGui_LINK_LIBRARIES REPLACE "libstb\\.so$" "libstb.a")
+set_property(TARGET PkgConfig::ImGui PROPERTY INTERFACE_LINK_LIBRARIES ${ImGui_LINK_LIBRARIES})

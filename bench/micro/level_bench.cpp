@@ -2,11 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "engine/physics/physics.h"
-#include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "meta/level/level_service.h"
 #include "support/app_harness.h"
+#include "support/census.h"
 
 namespace halvane {
 namespace {
@@ -34,14 +32,9 @@ BENCHMARK(BuildLevel)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 std::map<std::string, double> Census(test::AppHarness& app) {
     StartAndSettle(app, 0);
-    const Contexts& all = app.AllContexts();
-    return {{"entities", all.app.Count() + all.audio.Count() + all.config.Count() + all.game.Count() +
-                             all.gameState.Count() + all.input.Count()},
-            {"nodes", engine::Scene::Instance().NodeCount()},
-            {"bodies", engine::Physics::Instance().BodyCount()},
-            {"colliders", engine::Physics::Instance().ColliderCount()},
-            {"tweens", engine::Tweens::Instance().LiveCount()},
-            {"heap_bytes", mallinfo2().uordblks}};
+    auto counts = test::CountLivingThings();
+    counts["heap_bytes"] = static_cast<double>(mallinfo2().uordblks);
+    return counts;
 }
 
 // Each counter is the growth over 500 starts, after a first pass through every level.

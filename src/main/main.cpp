@@ -4,6 +4,7 @@
 #include "app/app_info.h"
 #include "engine/platform/main_loop.h"
 #include "main/app_controller.h"
+#include "main/debug/debug_menu.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ std::string CheckLink(const std::string& argument) {
 
 int main(int argumentCount, char** arguments) {
     halvane::engine::ProgramSettings settings{.Title = std::string(halvane::AppInfo::kProductName), .Name = "belvex"};
+    bool debug = false;
 
     CLI::App commandLine("Turn the rod, and pour the rings into the hole.", settings.Name);
     commandLine.failure_message(CLI::FailureMessage::help);
@@ -25,10 +27,15 @@ int main(int argumentCount, char** arguments) {
         ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
         ->type_name("DIR");
     commandLine.add_flag("--verbose", settings.Verbose, "Write debug lines to stderr");
-    commandLine.add_option("link", settings.Links, "Deep links to open, such as belvex://play?level=3")
+    commandLine.add_flag("--debug", debug, "Offer the debug panel, which F1 opens");
+    commandLine.add_option("link", settings.Links, "Deep links to open, such as belvex://open?level=3")
         ->check(CheckLink)
         ->type_name("URL");
     CLI11_PARSE(commandLine, argumentCount, arguments);
 
-    return halvane::engine::RunProgram(settings, [] { return std::make_unique<halvane::AppController>(); });
+    return halvane::engine::RunProgram(settings, [debug] {
+        auto app = std::make_unique<halvane::AppController>();
+        if (debug) halvane::AddDebugPanel();
+        return app;
+    });
 }

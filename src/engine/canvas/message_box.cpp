@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kInk = Color::Hex(0x2B2D52);
 constexpr Color kAccent = Color::Hex(0x5B52EE);
+constexpr int kCanvasOrder = std::numeric_limits<int>::max() - 1;  // only the debug panel lies above it
 constexpr float kCardWidth = 920;
 constexpr float kButtonHeight = 136;
 
@@ -42,7 +43,7 @@ void AddText(Node& parent, std::string name, std::string_view content, float siz
 
 Node& ShowMessageBox(std::string_view title, std::string_view text) {
     return Scene::Instance().Build("MessageBox", nullptr, [&](Node& root) {
-        root.Add<Canvas>().SetSortOrder(std::numeric_limits<int>::max());
+        root.Add<Canvas>().SetSortOrder(kCanvasOrder);
         root.Add<CloseOnClick>();
         root.AddChild("Shade").Add<Image>().SetColor(kInk.WithAlpha(0.6f));
 

@@ -6,25 +6,15 @@
 #include <hb.h>
 
 #include "engine/resources/resources.h"
+#include "engine/text/font_files.h"
 
 namespace halvane::engine {
 namespace {
 
-constexpr std::string_view kDefaultFont = "Quicksand-Medium";
-constexpr std::string_view kSystemFolder = "/usr/share/fonts/truetype/quicksand";
 constexpr float kFixedPointUnit = 64;  // FreeType counts in 64ths of a pixel
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
-
-std::optional<std::filesystem::path> FindSystemFont(std::string_view file) {
-    // Going through the listing keeps a name from leading out of the folder.
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kSystemFolder, error)) {
-        if (entry.path().filename() == file) return entry.path();
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -38,15 +28,13 @@ struct Font::Face {
 };
 
 std::shared_ptr<const Font> Font::LoadResource(const Resources& resources, std::string_view name) {
-    const std::string file = std::string(name) + ".ttf";
-    auto path = resources.Find("fonts/" + file);
-    if (!path) path = FindSystemFont(file);
+    const auto path = FindFontFile(resources, name);
     return path ? std::make_shared<Font>(*path) : nullptr;
 }
 
 std::shared_ptr<const Font> Font::Default() {
-    auto font = Resources::Instance().Load<Font>(kDefaultFont);
-    if (!font) throw ResourceError(kDefaultFont, "this font is missing; install the package fonts-quicksand");
+    auto font = Resources::Instance().Load<Font>(kDefaultFontName);
+    if (!font) throw ResourceError(kDefaultFontName, "this font is missing; install the package fonts-quicksand");
     return font;
 }
 
