@@ -5,7 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
+
+#include "support/temporary_folder.h"
 
 namespace halvane::test {
 namespace {
@@ -20,6 +23,18 @@ void Fill(httplib::Response& response, const Reply& reply) {
     } else {
         response.body = reply.Body;
     }
+}
+
+// The certificate is right for the address in every way, except that nobody vouches for it.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    const TemporaryFolder folder;
+    const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=loopback -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout '{}' -out '{}' 2>/dev/null",
+        key, certificate);
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+    return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
 }
 
 }  // namespace
@@ -43,26 +58,29 @@ struct LoopbackServer::State {
     std::deque<Reply> Queued;
     std::vector<ReceivedRequest> Requests;
 
-    httplib::Server Server;
-    int Port = 0;
+    std::unique_ptr<httplib::Server> Server;
+    std::string Origin;
     std::thread Listener;
 };
 
-LoopbackServer::LoopbackServer(Reply reply) : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Reply reply, Transport transport) : _state(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", 1);
     SetReply(std::move(reply));
 
     const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
         Fill(response, _state->Take(request));
     };
-    httplib::Server& server = _state->Server;
+    const bool isPlain = transport == Transport::Plain;
+    _state->Server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    httplib::Server& server = *_state->Server;
     server.Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     // An idle connection would keep the server from stopping.
     server.set_keep_alive_max_count(1);
 
-    _state->Port = server.bind_to_any_port("127.0.0.1");
-    if (_state->Port < 0) throw std::runtime_error("Could not open a port on 127.0.0.1");
+    const int port = server.bind_to_any_port("127.0.0.1");
+    if (port < 0) throw std::runtime_error("Could not open a port on 127.0.0.1");
+    _state->Origin = fmt::format("{}://127.0.0.1:{}", isPlain ? "http" : "https", port);
     _state->Listener = std::thread([&server] { server.listen_after_bind(); });
     // It cannot be stopped before it runs.
     while (!server.is_running()) std::this_thread::yield();
@@ -70,12 +88,12 @@ LoopbackServer::LoopbackServer(Reply reply) : _state(std::make_unique<State>()) 
 
 LoopbackServer::~LoopbackServer() {
     Release();
-    _state->Server.stop();
+    _state->Server->stop();
     _state->Listener.join();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_state->Port) + path;
+    return _state->Origin + path;
 }
 
 void LoopbackServer::SetReply(Reply reply) {

@@ -23,9 +23,11 @@ struct Reply {
     bool DropsConnection = false;  // after the headers
 };
 
+enum class Transport { Plain, SelfSignedTls };
+
 class LoopbackServer {
 public:
-    explicit LoopbackServer(Reply reply = {});
+    explicit LoopbackServer(Reply reply = {}, Transport transport = Transport::Plain);
     ~LoopbackServer();
 
     std::string Url(const std::string& path = "/") const;

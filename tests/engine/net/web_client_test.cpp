@@ -75,6 +75,12 @@ TEST_F(WebClientTest, EveryBadAnswerIsAFailure) {
     EXPECT_FALSE(Fetch({.Url = test::LoopbackServer::DeadUrl()}).Succeeded());
 }
 
+TEST_F(WebClientTest, NothingIsSentToAServerWhoseCertificateIsNotTrusted) {
+    const test::LoopbackServer impostor({}, test::Transport::SelfSignedTls);
+    EXPECT_THAT(Fetch({.Url = impostor.Url()}).Error, HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.Requests().empty());
+}
+
 TEST_F(WebClientTest, AKeyDoesNotFollowARedirect) {
     const test::LoopbackServer elsewhere({.Body = "moved"});
     _server.SetReply({.Status = 307, .Headers = {{"Location", elsewhere.Url()}}});

@@ -71,13 +71,17 @@ TEST_F(MainLoop, DamagedSavesAreShownToThePlayerWithoutStoppingTheGame) {
     EXPECT_EQ(_calls, "notice notice pause quit");
 }
 
-TEST_F(MainLoop, NoDisplayIsOneLineAndAFailure) {
-    const test::ScopedVariable video("SDL_VIDEODRIVER", std::nullopt), x11("DISPLAY", std::nullopt),
-        wayland("WAYLAND_DISPLAY", std::nullopt);
-    EXPECT_NE(RunGame(), 0);
-    EXPECT_EQ(_calls, "");
-    EXPECT_THAT(_errors, HasSubstr("no display"));
-    EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+TEST_F(MainLoop, NoDisplayOrNoOpenGlIsOneLineAndAFailure) {
+    const test::ScopedVariable x11("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt);
+    const std::pair<std::optional<std::string>, const char*> cases[] = {{std::nullopt, "no display"},
+                                                                        {"dummy", "OpenGL ES 3"}};
+    for (const auto& [driver, complaint] : cases) {
+        const test::ScopedVariable video("SDL_VIDEODRIVER", driver);
+        EXPECT_NE(RunGame(), 0);
+        EXPECT_EQ(_calls, "");
+        EXPECT_THAT(_errors, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+    }
 }
 
 TEST(FrameLimiter, KeepsItsBeatAndDoesNotRaceAfterAStall) {
