@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
+#include "micro/support/percentiles.h"
 #include "support/engine_harness.h"
 #include "support/rod_rig.h"
 
@@ -30,9 +31,7 @@ void PhysicsStepWith20Rings(benchmark::State& state) {
         rig.Step(rig.Angle() + (times.size() / 200 % 2 == 0 ? turn : -turn));
         times.push_back(ThreadMicroseconds() - start);
     }
-    std::ranges::sort(times);
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[times.size() * 99 / 100];
+    bench::ReportPercentiles(state, std::move(times));
 }
 BENCHMARK(PhysicsStepWith20Rings)->Arg(10)->Arg(90)->Arg(720)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 

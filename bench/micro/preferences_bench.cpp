@@ -1,13 +1,16 @@
 // What saving costs a frame.
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/storage/preferences.h"
+#include "micro/support/percentiles.h"
 #include "support/temporary_folder.h"
 
 namespace halvane::engine {
 namespace {
 
-// The argument is the number of values that the frame changes, in a store of 200.
+// The argument is the number of values that the frame changes, in a store of 200. Target: a median of 100 µs.
 void CommitPreferences(benchmark::State& state) {
     const test::TemporaryFolder folder;
     Preferences preferences(folder.Path());
@@ -18,12 +21,16 @@ void CommitPreferences(benchmark::State& state) {
     preferences.Commit();
 
     int value = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         for (int index = 0; index < state.range(0); ++index) preferences.SetInt(keys[index * 37 % 200], ++value);
+        const auto start = std::chrono::steady_clock::now();
         preferences.Commit();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    bench::ReportPercentiles(state, std::move(times));
 }
-BENCHMARK(CommitPreferences)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CommitPreferences)->Arg(0)->Arg(1)->Arg(5)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace halvane::engine
