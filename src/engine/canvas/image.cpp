@@ -7,10 +7,6 @@
 namespace halvane::engine {
 namespace {
 
-Color Multiply(Color first, Color second) {
-    return {first.r * second.r, first.g * second.g, first.b * second.b, first.a * second.a};
-}
-
 // Tells how far along one side of a transformed rectangle a point of the screen lies, from 0 to 1.
 class Ruler {
 public:
@@ -97,7 +93,7 @@ void Image::Draw(const DrawContext& context) const {
 
     const std::size_t first = context.List.Vertices().size();
     if (_sprite) {
-        const bool sliced = _mode == ImageMode::Sliced && !_keepAspect && _sprite->HasBorder();
+        const bool sliced = !_keepAspect && _sprite->HasBorder();
         const Rect shape = sliced ? ShortenBar(area, _sprite->Border(), _borderScale, _fillOrigin, _fillAmount) : area;
         context.List.AddSprite(*_sprite, shape, context.Transform, {tint, _material.Silhouette, sliced, _borderScale});
     } else {

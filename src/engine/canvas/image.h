@@ -11,11 +11,6 @@ namespace halvane::engine {
 class Sprite;
 class Texture;
 
-enum class ImageMode {
-    Simple,  // the whole sprite, stretched
-    Sliced,  // the sprite's borders keep their size; the same as Simple for a sprite without any
-};
-
 // Where the shown part of a partly filled image begins.
 enum class FillOrigin { Left, Right, Bottom, Top };
 
@@ -34,7 +29,7 @@ struct ImageMaterial {
     friend bool operator==(const ImageMaterial&, const ImageMaterial&) = default;
 };
 
-// Without a sprite it is a rectangle of flat colour.
+// A sprite with borders is sliced, any other stretched. Without a sprite it is a rectangle of flat colour.
 class Image final : public Graphic {
 public:
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
@@ -42,19 +37,16 @@ public:
     // Gives the rectangle the sprite's own size.
     void SizeToSprite();
 
-    void SetMode(ImageMode mode) { _mode = mode; }
     // Scales the borders of a sliced sprite. They also shrink by themselves where the rectangle is too small for them.
     void SetBorderScale(float scale) { _borderScale = scale; }
     // Fits the whole sprite, undistorted, in the middle of the rectangle.
     void SetKeepAspect(bool keep) { _keepAspect = keep; }
 
     // The part that is shown, from 0 to 1. A sliced sprite keeps both its ends; anything else is cut.
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
 
     void SetGradient(std::optional<ImageGradient> gradient) { _gradient = gradient; }
-    const ImageMaterial& GetMaterial() const { return _material; }
     void SetMaterial(const ImageMaterial& material) { _material = material; }
 
     void Draw(const DrawContext& context) const override;
@@ -63,7 +55,6 @@ private:
     Rect Area() const;
 
     std::shared_ptr<const Sprite> _sprite;
-    ImageMode _mode = ImageMode::Sliced;
     float _borderScale = 1;
     bool _keepAspect = false;
     float _fillAmount = 1;

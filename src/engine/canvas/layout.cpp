@@ -26,11 +26,7 @@ LayoutSize MeasureNode(const Node& node, int axis) {
     } else if (const auto* content = node.Get<ILayoutContent>()) {
         size = content->Measure(axis);
     }
-    if (element) {
-        if (element->MinSize()[axis] >= 0) size.Min = element->MinSize()[axis];
-        size.Preferred = std::max(size.Preferred, size.Min);
-        size.Flexible = element->Flexible()[axis];
-    }
+    if (element) size.Flexible = element->Flexible()[axis];
     return size;
 }
 

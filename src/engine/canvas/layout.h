@@ -39,9 +39,6 @@ public:
     void SetPreferredWidth(float width) { SetPreferredSize({width, _preferred.y}); }
     void SetPreferredHeight(float height) { SetPreferredSize({_preferred.x, height}); }
 
-    Vector2 MinSize() const { return _min; }
-    void SetMinSize(Vector2 size) { SetLayoutValue(_min, size); }
-
     Vector2 Flexible() const { return _flexible; }
     void SetFlexible(Vector2 shares) { SetLayoutValue(_flexible, shares); }
     void SetFlexibleWidth(float share) { SetFlexible({share, _flexible.y}); }
@@ -58,7 +55,6 @@ private:
     void InvalidateWithParent() const;
 
     Vector2 _preferred{-1};
-    Vector2 _min{-1};
     Vector2 _flexible{0};
     bool _ignoreLayout = false;
 };
@@ -91,12 +87,10 @@ private:
     Vector2 _alignment = align::kCenter;
 };
 
-// Flexible children share what is left over; when room is short, children shrink towards their least size.
+// Flexible children share what is left over; when room is short, children shrink towards their least size. Those
+// without a fixed size span the whole group across its direction.
 class LinearLayout : public LayoutGroup {
 public:
-    // Whether children without a fixed size span the whole group across its direction. True at first.
-    void SetStretchChildren(bool stretch) { SetLayoutValue(_stretchChildren, stretch); }
-
     LayoutSize Measure(int axis) const override;
     void Arrange(int axis) override;
 
@@ -108,7 +102,6 @@ private:
     void ArrangeAcross();
 
     int _axis;
-    bool _stretchChildren = true;
 };
 
 // From left to right.

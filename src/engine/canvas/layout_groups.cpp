@@ -64,7 +64,7 @@ void LinearLayout::ArrangeAcross() {
     const float room = inner.Size[axis];
     for (RectTransform* item : Items()) {
         const LayoutSize wanted = MeasureNode(item->GetNode(), axis);
-        const bool spans = wanted.Flexible > 0 || (_stretchChildren && !wanted.Fixed);
+        const bool spans = wanted.Flexible > 0 || !wanted.Fixed;
         const float size = std::max(wanted.Min, spans ? room : std::min(wanted.Preferred, room));
         item->Drive(axis, size, inner.Position[axis] + (room - size) * Alignment()[axis]);
     }

@@ -40,8 +40,6 @@ public:
     // Fractions of the parent's rectangle.
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
-    void SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vector2 min, Vector2 max);
 
     // A fraction of its own rectangle.

@@ -14,8 +14,6 @@ public:
     void SetContent(RectTransform& content);
     RectTransform* Content() const { return _content.Get(); }
 
-    bool ScrollsHorizontally() const { return _scrolls[0]; }
-    bool ScrollsVertically() const { return _scrolls[1]; }
     void SetHorizontal(bool scrolls) { _scrolls[0] = scrolls; }
     void SetVertical(bool scrolls) { _scrolls[1] = scrolls; }
 

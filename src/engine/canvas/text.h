@@ -25,7 +25,6 @@ public:
     // Lets the text shrink as far as `minSize` to stay in its rectangle; 0 turns that off.
     void SetShrinkToFit(float minSize) { Restyle(&TextStyle::MinSize, minSize); }
     void SetAlignment(Vector2 alignment) { Restyle(&TextStyle::Alignment, alignment); }
-    void SetLineSpacing(float factor) { Restyle(&TextStyle::LineSpacing, factor); }
     void SetWrap(bool wrap) { Restyle(&TextStyle::Wrap, wrap); }
 
     // The width without wrapping, and the height at the present width.

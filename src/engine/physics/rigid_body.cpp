@@ -8,10 +8,6 @@ void RigidBody::SetVelocity(Vector3 velocity) {
     if (std::exchange(_velocity, velocity) != velocity) WakeUp();
 }
 
-void RigidBody::SetAngularVelocity(Vector3 velocity) {
-    if (std::exchange(_angularVelocity, velocity) != velocity) WakeUp();
-}
-
 void RigidBody::WakeUp() {
     Physics::Instance().WakeUp();
 }

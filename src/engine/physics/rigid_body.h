@@ -20,7 +20,6 @@ public:
     Vector3 Velocity() const { return _velocity; }
     Vector3 AngularVelocity() const { return _angularVelocity; }
     void SetVelocity(Vector3 velocity);
-    void SetAngularVelocity(Vector3 velocity);
 
     // Steps are skipped once every body has been still for a second, until one is woken or anything is moved. Calling
     // this in every step keeps them all from ever resting.

@@ -46,7 +46,17 @@ void DrawList::Clear() {
 
 void DrawList::AddTriangles(const std::shared_ptr<const Texture>& texture, std::span<const DrawVertex> vertices,
                             std::span<const std::uint32_t> indices) {
-    AddIndices(texture, _clip, indices, std::uint32_t(_vertices.size()));
+    if (indices.empty()) return;
+    const auto fits = [&](const DrawBatch& batch) {
+        return batch.Clip == _clip && (!texture || !batch.Source || batch.Source == texture);
+    };
+    if (_batches.empty() || !fits(_batches.back()))
+        _batches.push_back({texture, _clip, std::uint32_t(_indices.size())});
+
+    DrawBatch& batch = _batches.back();
+    if (!batch.Source) batch.Source = texture;
+    batch.IndexCount += std::uint32_t(indices.size());
+    for (const std::uint32_t index : indices) _indices.push_back(std::uint32_t(_vertices.size()) + index);
     for (DrawVertex vertex : vertices) {
         if (!texture) vertex.Mode = Paint::Solid;
         _vertices.push_back(vertex);
@@ -74,29 +84,6 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Matrix4& 
 
     const Vector2 stretch = rect.Size / sprite.Size();
     AddRect(rect, transform, sprite.Region(std::max(stretch.x, stretch.y) * RasterScale(transform)), style.Tint, mode);
-}
-
-void DrawList::Append(const DrawList& other) {
-    for (const DrawBatch& batch : other._batches) {
-        const Rect clip = Between(glm::max(batch.Clip.Min(), _clip.Min()), glm::min(batch.Clip.Max(), _clip.Max()));
-        AddIndices(batch.Source, clip, other.Indices().subspan(batch.FirstIndex, batch.IndexCount),
-                   std::uint32_t(_vertices.size()));
-    }
-    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
-}
-
-void DrawList::AddIndices(const std::shared_ptr<const Texture>& texture, const Rect& clip,
-                          std::span<const std::uint32_t> indices, std::uint32_t firstVertex) {
-    if (indices.empty()) return;
-    const auto fits = [&](const DrawBatch& batch) {
-        return batch.Clip == clip && (!texture || !batch.Source || batch.Source == texture);
-    };
-    if (_batches.empty() || !fits(_batches.back())) _batches.push_back({texture, clip, std::uint32_t(_indices.size())});
-
-    DrawBatch& batch = _batches.back();
-    if (!batch.Source) batch.Source = texture;
-    batch.IndexCount += std::uint32_t(indices.size());
-    for (const std::uint32_t index : indices) _indices.push_back(firstVertex + index);
 }
 
 float RasterScale(const Matrix4& transform) {

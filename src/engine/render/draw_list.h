@@ -51,7 +51,6 @@ public:
 
     // Applies to what is added from now on.
     void SetClip(const Rect& clip) { _clip = clip; }
-    const Rect& Clip() const { return _clip; }
 
     // The indices count from the first of `vertices`. Without a texture the vertices are solid.
     void AddTriangles(const std::shared_ptr<const Texture>& texture, std::span<const DrawVertex> vertices,
@@ -64,8 +63,6 @@ public:
     // Rasterises for the size of `rect` and the nearest power of two to the transform's scale: exact at rest, and the
     // same picture throughout a pulse or a pop.
     void AddSprite(const Sprite& sprite, const Rect& rect, const Matrix4& transform, const SpriteStyle& style = {});
-    // Adds all of another list, each batch within its own clip rectangle and the current one.
-    void Append(const DrawList& other);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     // For changing colours or positions after the fact, as a gradient does.
@@ -74,14 +71,16 @@ public:
     std::span<const DrawBatch> Batches() const { return _batches; }
 
 private:
-    void AddIndices(const std::shared_ptr<const Texture>& texture, const Rect& clip,
-                    std::span<const std::uint32_t> indices, std::uint32_t firstVertex);
-
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<DrawBatch> _batches;
     Rect _clip = kWholeScreen;
 };
+
+// One tint on top of another.
+constexpr Color Multiply(Color first, Color second) {
+    return {first.r * second.r, first.g * second.g, first.b * second.b, first.a * second.a};
+}
 
 // The power of two at which to rasterise something that `transform` scales. Text uses it as sprites do.
 float RasterScale(const Matrix4& transform);

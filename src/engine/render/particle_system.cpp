@@ -63,7 +63,7 @@ ParticleSystem::Particle ParticleSystem::MakeParticle() {
     return {
         .Position = GetNode().TransformPoint(offset * EmitterSize),
         .Velocity = GetNode().Rotation() * direction * Pick(Speed),
-        .Tint = {StartColor.r * shade.r, StartColor.g * shade.g, StartColor.b * shade.b, StartColor.a * shade.a},
+        .Tint = Multiply(StartColor, shade),
         .Size = Pick(Size),
         .Lifetime = std::max(1e-3f, Pick(Lifetime)),
         .Angle = spin == 0 ? 0 : Pick({0, 2 * kPi}),

@@ -78,7 +78,7 @@ const TextLayout& TextBlock::Layout(Vector2 box) const {
             if (character == U' ' && i + 1 == line.End) placed.Style.Underlined = false;
             pen.x += placed.Advance;
         }
-        baseline -= Height(1, size) * _style.LineSpacing;
+        baseline -= Height(1, size);
     }
     return _layout;
 }
@@ -107,7 +107,7 @@ const TextBlock::Shaped& TextBlock::Shape() const {
 }
 
 float TextBlock::Height(std::size_t lineCount, float size) const {
-    return (GetFont()->Ascent() + GetFont()->Descent()) * size * (1 + float(lineCount - 1) * _style.LineSpacing);
+    return (GetFont()->Ascent() + GetFont()->Descent()) * size * float(lineCount);
 }
 
 bool TextBlock::Fits(Vector2 box, float size) const {

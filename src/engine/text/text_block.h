@@ -12,7 +12,6 @@ struct TextStyle {
     float Size = 40;          // of an em
     float MinSize = 0;        // when positive, the text shrinks as far as this to fit its box
     Vector2 Alignment{0.5f};  // 0 is left and bottom, 1 is right and top
-    float LineSpacing = 1;
     bool Wrap = true;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;

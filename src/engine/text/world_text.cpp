@@ -14,8 +14,7 @@ constexpr float kMaxPixelsPerEm = 256;
 }  // namespace
 
 void WorldText::Draw(Painter& painter) {
-    const Color base = FontMaterial ? FontMaterial->BaseColor : kWhite;
-    const Color color{Tint.r * base.r, Tint.g * base.g, Tint.b * base.b, Tint.a * base.a};
+    const Color color = FontMaterial ? Multiply(Tint, FontMaterial->BaseColor) : Tint;
     const TextLayout& layout = Block.Layout(Box);
     const Matrix4 transform =
         GetNode().LocalToWorld() * ComposeTransform({}, kNoRotation, Vector3(1 / kTextUnitsPerUnit));

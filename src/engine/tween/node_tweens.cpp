@@ -36,15 +36,6 @@ Tween Rotate(Node& node, Property<Quaternion> property, Quaternion to, float dur
                    [to](Quaternion from, float t) { return glm::normalize(glm::slerp(from, to, t)); });
 }
 
-Tween Follow(Node& node, Property<Vector3> property, std::vector<Vector3> points, float duration, PathType type,
-             int resolution) {
-    return TweenProgress(node, duration, [=, &node, points = std::move(points)]() mutable -> ShowProgress {
-        const Vector3 start = (node.*property.Get)();
-        if (points.empty() || glm::distance(start, points.front()) > 1e-3f) points.insert(points.begin(), start);
-        return [=, &node, path = Path(points, type, resolution)](float t) { (node.*property.Set)(path.PointAt(t)); };
-    });
-}
-
 }  // namespace
 
 Tween TweenPosition(Node& node, Vector3 to, float duration) {
@@ -97,11 +88,11 @@ Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrations, floa
 }
 
 Tween TweenPath(Node& node, std::vector<Vector3> points, float duration, PathType type, int resolution) {
-    return Follow(node, kPosition, std::move(points), duration, type, resolution);
-}
-
-Tween TweenLocalPath(Node& node, std::vector<Vector3> points, float duration, PathType type, int resolution) {
-    return Follow(node, kLocalPosition, std::move(points), duration, type, resolution);
+    return TweenProgress(node, duration, [=, &node, points = std::move(points)]() mutable -> ShowProgress {
+        const Vector3 start = node.Position();
+        if (points.empty() || glm::distance(start, points.front()) > 1e-3f) points.insert(points.begin(), start);
+        return [&node, path = Path(points, type, resolution)](float t) { node.SetPosition(path.PointAt(t)); };
+    });
 }
 
 }  // namespace halvane::engine

@@ -29,6 +29,5 @@ Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrations = 10,
 
 // From where the node is through each point in turn.
 Tween TweenPath(Node& node, std::vector<Vector3> points, float duration, PathType type, int resolution = 10);
-Tween TweenLocalPath(Node& node, std::vector<Vector3> points, float duration, PathType type, int resolution = 10);
 
 }  // namespace halvane::engine

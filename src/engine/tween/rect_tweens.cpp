@@ -34,9 +34,4 @@ Tween TweenAnchoredY(RectTransform& rect, float to, float duration) {
     return TweenAnchoredAxis(rect, 1, to, duration);
 }
 
-Tween TweenSizeDelta(RectTransform& rect, Vector2 to, float duration) {
-    return TweenProperty(rect, std::bind_front(&RectTransform::SizeDelta, &rect),
-                         std::bind_front(&RectTransform::SetSizeDelta, &rect), to, duration);
-}
-
 }  // namespace halvane::engine

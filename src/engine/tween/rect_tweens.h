@@ -10,6 +10,5 @@ Tween TweenAnchors(RectTransform& rect, Vector2 min, Vector2 max, float duration
 Tween TweenAnchoredPosition(RectTransform& rect, Vector2 to, float duration);
 Tween TweenAnchoredX(RectTransform& rect, float to, float duration);
 Tween TweenAnchoredY(RectTransform& rect, float to, float duration);
-Tween TweenSizeDelta(RectTransform& rect, Vector2 to, float duration);
 
 }  // namespace halvane::engine
