@@ -1,11 +1,12 @@
 #include "engine/json/json_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
+
+#include "engine/math/color_text.h"
 
 namespace halvane::engine {
 namespace {
@@ -140,13 +141,7 @@ void ReadJson(const JsonReader& json, Vector3& value) {
 void ReadJson(const JsonReader& json, Color& value) {
     constexpr std::string_view kComplaint = "must be a colour, as \"#rrggbb\" or \"#rrggbbaa\"";
     const std::string text = Require(json, json.Value().AsString(), kComplaint);
-    const bool hasAlpha = text.size() == 9;
-    if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) json.Fail(kComplaint);
-
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) json.Fail(kComplaint);
-    value = hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255) : Color::Hex(bits);
+    value = Require(json, ParseHexColor(text), kComplaint);
 }
 
 }  // namespace halvane::engine

@@ -1,7 +1,6 @@
 #include "engine/text/rich_text.h"
 
-#include <charconv>
-
+#include "engine/math/color_text.h"
 #include "engine/text/utf8.h"
 
 namespace halvane::engine {
@@ -12,14 +11,6 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
     tag.remove_prefix(prefix.size());
     if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') return tag.substr(1, tag.size() - 2);
     return tag;
-}
-
-std::optional<Color> ParseColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* const end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 0xff) / 255);
 }
 
 class Parser {
@@ -35,7 +26,7 @@ public:
 
     // Returns false when it is no tag of ours.
     bool ApplyTag(std::string_view tag) {
-        if (const auto color = ParseColor(ValueOf(tag, "color=").value_or(""))) {
+        if (const auto color = ParseHexColor(ValueOf(tag, "color=").value_or(""))) {
             _colors.push_back(*color);
         } else if (tag == "/color") {
             if (!_colors.empty()) _colors.pop_back();
