@@ -37,8 +37,11 @@ TEST(TextureScaler, BilinearScalingBlendsNeighboursAndStaysInsideAThinSource) {
     const struct {
         glm::ivec2 From, To;
         int LastRed, LastGreen;
-    } cases[] = {{{3, 3}, {2, 2}, 100, 100}, {{2, 2}, {4, 5}, 75, 80}, {{1, 2}, {3, 2}, 0, 50},
-                 {{2, 1}, {2, 3}, 50, 0},    {{1, 1}, {5, 5}, 0, 0}};
+    } cases[] = {{{3, 3}, {2, 2}, 100, 100},
+                 {{2, 2}, {4, 5}, 75, 80},
+                 {{1, 2}, {3, 2}, 0, 50},
+                 {{2, 1}, {2, 3}, 50, 0},
+                 {{1, 1}, {5, 5}, 0, 0}};
     for (const auto& [from, to, red, green] : cases) {
         const auto texture = Ramp(from.x, from.y, 100);
         TextureScaler::Bilinear(*texture, to.x, to.y);

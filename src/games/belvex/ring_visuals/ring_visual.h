@@ -1,7 +1,5 @@
 // What a ring skin shows: one or more meshes around the node's z axis, made to the ring's measure.
-//
-//     const RingShape kShape([](RingRadii radii) { return MeshGenerator::GetTorus(...); });
-//     const RingTemplate kRing("Ring Classic", [](RingVisual& ring) { ring.AddPart(kShape, "Ring Classic"); });
+// ring_skins.cpp has the shipped ones.
 #pragma once
 
 #include <functional>
