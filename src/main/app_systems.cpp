@@ -18,10 +18,13 @@
 #include "services/attribution/attribution_systems.h"
 #include "services/engine_analytics/init_engine_system.h"
 #include "services/haptics/taptic_feedback_system.h"
+#include "services/lifetime_value/lifetime_value_systems.h"
 #include "services/links/link_systems.h"
 #include "services/notifications/notification_feature.h"
 #include "services/privacy/consent_alert_feature.h"
+#include "services/privacy/gdpr_feature.h"
 #include "services/rating/app_rating.h"
+#include "services/reachability/reachability_feature.h"
 #include "services/social/init_facebook_system.h"
 #include "services/tracking/tracking_start_systems.h"
 #include "ui/blockers/async_loading.h"
@@ -51,6 +54,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread, std::vect
 void AppSystems::AddFoundation(Contexts& contexts, std::thread::id mainThread) {
     Add<TimeFeature>();
     AddAppInstallUserDataSystem(*this, contexts);
+    Add<PrivacyFeature>(contexts);
     Add<QueueOnMainThreadSystem>(contexts, mainThread);
     Add<LoggingSystem>();
     AddInitAppConfigSystem(*this, contexts);
@@ -72,6 +76,7 @@ void AppSystems::AddServices(Contexts& contexts) {
     Add<AdsFeature>(contexts);
     AddVibrationUserDataSystem(*this, contexts);
     Add<GoBackSystem>(contexts);
+    Add<GdprFeature>(contexts);
     AddAsyncLoadingSystem(*this, contexts);
     Add<ServiceSystem<AppStoreService>>("InitAppStoreSystem");
     Add<ServiceSystem<NativeUiService>>("InitNativeUiSystem");
@@ -86,6 +91,7 @@ void AppSystems::AddStartup(Contexts& contexts) {
     Add<TrackingConsentSystem>(contexts);
     Add<ConsentAlertFeature>(contexts);
     AddAttributionSessionSystems(*this, contexts);
+    Add<ReachabilityFeature>(contexts);
     Add<SessionFeature>(contexts);
     AddPreAttUserDataSystem(*this, contexts);
     AddAppInitializedSystem(*this, contexts);
@@ -97,6 +103,7 @@ void AppSystems::AddViews(Contexts& contexts) {
     Add<AddViewFromResourcesSystem>(contexts);
     Add<DynamicLinkSystems>(contexts);
     Add<NotificationSystems>(contexts);
+    AddUpdateConversionValueSystem(*this, contexts);
 }
 
 void AppSystems::AddEventsAndCleanup(Contexts& contexts) {

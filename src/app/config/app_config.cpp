@@ -15,6 +15,8 @@ void ReadJson(const engine::JsonReader& json, IAppConfig& config) {
     json.Read("ConsentAlertPopupType", config.ConsentAlertPopupType);
     json.Read("AssociatedDomains", config.AssociatedDomains);
     json.Read("UseRemoteConfig", config.UseRemoteConfig);
+    json.Read("RegionUrl", config.RegionUrl);
+    json.Read("PrivacyEmailAddress", config.PrivacyEmailAddress);
     json.Read("GdprDeleteDataUrl", config.GdprDeleteDataUrl);
     json.Read("GdprDeleteDataKey", config.GdprDeleteDataKey);
     json.Read("GdprDeleteDataVersion", config.GdprDeleteDataVersion);

@@ -25,6 +25,8 @@ struct IAppConfig : SearchableConfigObject {
     std::vector<std::string> AssociatedDomains;
     bool UseRemoteConfig = false;
 
+    std::string RegionUrl;            // without a closing slash; empty takes the country from the locale
+    std::string PrivacyEmailAddress;  // where players ask for their data
     std::string GdprDeleteDataUrl;
     std::string GdprDeleteDataKey;
     std::string GdprDeleteDataVersion;

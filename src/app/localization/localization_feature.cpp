@@ -1,10 +1,12 @@
 #include "app/localization/localization_feature.h"
 
+#include "app/config/app_config.h"
 #include "app/localization/localization.h"
 #include "contexts/contexts.h"
 #include "engine/platform/device.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
+#include "services/privacy/locale_service.h"
 #include "util/logging/logger.h"
 
 namespace halvane {
@@ -28,6 +30,21 @@ void Localize(AppContext& app) {
     }
 }
 
+// Also owns the LocaleService, so that the region is known to every system below it.
+class LocalizationSystem final : public ecs::ReactiveSystem<AppEntity> {
+public:
+    explicit LocalizationSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.app, AppMatcher::Language().Added()), _contexts(contexts) {}
+
+    void Initialize() override { _locale.emplace(_contexts.config.app().RegionUrl); }
+
+private:
+    void React(const ecs::EntityList<AppEntity>&) override { Localize(_contexts.app); }
+
+    Contexts& _contexts;
+    std::optional<LocaleService> _locale;
+};
+
 }  // namespace
 
 LocalizationFeature::LocalizationFeature(Contexts& contexts) {
@@ -38,7 +55,7 @@ LocalizationFeature::LocalizationFeature(Contexts& contexts) {
         engine::Preferences::Instance().SetString("Halvane.Localization.Language", app.language().Value);
     }).OnInitialize([&app] { app.SetLanguage(engine::Device::Instance().SystemLanguage()); });
 
-    AddReactive("LocalizationSystem", app, AppMatcher::Language().Added(), [&app] { Localize(app); });
+    Add<LocalizationSystem>(contexts);
 }
 
 }  // namespace halvane

@@ -1,9 +1,9 @@
 #include "services/ads/debug_ad_provider.h"
 
 #include "contexts/contexts.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "services/privacy/locale_service.h"
 #include "services/tracking/tracking_service.h"
 #include "ui/widgets/images.h"
 #include "util/logging/logger.h"
@@ -49,8 +49,8 @@ void DebugAdProvider::DestroyBanner() {
 
 void DebugAdProvider::ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) {
     kLogger.Debug("ShowInterstitial {}", trigger);
-    TrackingService::Instance().TrackInterstitialShow(trigger, "debug", kRevenue, engine::Device::Instance().Country(),
-                                                      "debug", "test");
+    TrackingService::Instance().TrackInterstitialShow(trigger, "debug", kRevenue,
+                                                      LocaleService::Instance().CountryCode(), "debug", "test");
     engine::DelayedCall(*this, kAdDuration, [onComplete] { onComplete(true); }).SetUnscaled();
 }
 

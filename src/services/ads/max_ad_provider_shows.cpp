@@ -18,7 +18,7 @@ TrackingService& Tracking() {
 sdk::AdInfo MaxAdProvider::CollectRevenue(const Cycle& cycle) {
     AppContext& app = _contexts.app;
     sdk::AdInfo info = _sdk->GetAdInfo(cycle.AdUnitId);
-    app.ReplaceLtv((app.hasLtv() ? app.ltv().Value : 0) + info.Revenue);
+    app.ReplaceLtv(app.ltv().Value + info.Revenue);
     Tracking().TrackLtv(app.ltv().Value);
     return info;
 }

@@ -7,6 +7,7 @@
 #include "sdk/attribution/attribution_sdk.h"
 #include "services/ads/ad_service.h"
 #include "services/privacy/consents.h"
+#include "services/privacy/locale_service.h"
 #include "util/assets/assets.h"
 #include "util/logging/logger.h"
 
@@ -46,6 +47,8 @@ InitAdjustSystem::InitAdjustSystem(Contexts& contexts)
 
 void InitAdjustSystem::Initialize() {
     _startup.Hold();
+    _contexts.app.isUserAffectedByLimitedAdjustTracking(
+        LocaleService::IsLimitedAdjustTracking(LocaleService::Instance().CountryCode()));
     Assets::Instantiate(false, "Adjust");
 }
 

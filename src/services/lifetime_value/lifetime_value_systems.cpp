@@ -15,7 +15,8 @@ namespace {
 void ApplyPrediction(Contexts& contexts, const LtvPredictionResponse& prediction) {
     const IAppConfig& config = contexts.config.app();
     const TimeSpan sinceInstall = TimeSinceInstall(contexts.app);
-    const bool inWindow = sinceInstall < std::chrono::duration<double, std::ratio<3600>>(config.ConversionValueTimeWindow);
+    const bool inWindow =
+        sinceInstall < std::chrono::duration<double, std::ratio<3600>>(config.ConversionValueTimeWindow);
     if (inWindow) PrivacyService::Instance().UpdateConversionValue(prediction.conversionValue);
     TrackingService::Instance().TrackConversionValue(prediction, inWindow, WholeSeconds(sinceInstall),
                                                      LocaleService::Instance().CountryCode(),
@@ -46,7 +47,8 @@ void AddUpdateConversionValueSystem(ecs::Feature& feature, Contexts& contexts) {
     const auto afterInterstitial = [&contexts] {
         if (contexts.app.totalInterstitials().Value % 2 != 0) RequestPrediction(contexts);
     };
-    feature.AddReactive("UpdateConversionValueSystem", contexts.app, AppMatcher::Interstitial().Added(), afterInterstitial)
+    feature
+        .AddReactive("UpdateConversionValueSystem", contexts.app, AppMatcher::Interstitial().Added(), afterInterstitial)
         .OnInitialize([&contexts] { ApplyPrediction(contexts, {}); });
 }
 

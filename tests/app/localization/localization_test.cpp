@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/app_config.h"
 #include "app/localization/language_util.h"
 #include "app/localization/localization_feature.h"
 #include "contexts/contexts.h"
@@ -19,6 +20,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct LocalizationTest : testing::Test {
+    LocalizationTest() { All.config.SetAppConfig(std::make_shared<IAppConfig>()); }
+
     void Start() {
         Feature.Initialize();
         Feature.Execute();

@@ -72,17 +72,17 @@ TEST_F(TrackingSystemsTest, StatusesAreReportedFromTheStartOfTheServicesOn) {
     ecs::Feature feature;
     AddTrackingAuthorizationStatusSystem(feature, AllContexts(), [] { return TrackingAuthorizationStatus::Denied; });
     AddTrackTrackingAuthorizationStatusSystem(feature, AllContexts());
-    AddTrackNetworkStatusSystem(feature, AllContexts());
     feature.Initialize();
-    App().ReplaceNetworkStatus(NetworkReachability::NotReachable);
+    Platform().Network = NetworkReachability::NotReachable;
     feature.Execute();
     AdvanceUntilReady();
     _journal.Take();
 
-    App().ReplaceNetworkStatus(NetworkReachability::ReachableViaLocalAreaNetwork);
     feature.Execute();
-    App().ReplaceNetworkStatus(NetworkReachability::ReachableViaCarrierDataNetwork);
-    feature.Execute();
+    Platform().Network = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Step(3);
+    Platform().Network = NetworkReachability::ReachableViaCarrierDataNetwork;
+    Step(3);
     EXPECT_EQ(_journal.Take(), (Lines{R"(suite user_property {"tracking_auth_status":"Denied"})",
                                       R"(suite user_property {"network_status":"wifi"})",
                                       R"(suite user_property {"network_status":"data"})"}));

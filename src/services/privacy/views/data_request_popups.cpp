@@ -29,8 +29,8 @@ public:
     }
 
     void AddListeners() override {
-        SendRequestButton->AddClickListener(*this,
-                                            [this] { Send(EmailInputLabel->GetText(), AdvertisingIdLabel->GetText()); });
+        SendRequestButton->AddClickListener(
+            *this, [this] { Send(EmailInputLabel->GetText(), AdvertisingIdLabel->GetText()); });
     }
     void RemoveListeners() override { SendRequestButton->RemoveAllClickListeners(); }
 
@@ -48,7 +48,8 @@ class GdprAccessDataPopup final : public DataRequestPopup {
     bool Accepts(const std::string& email) const override { return !email.empty(); }
 
     void Send(const std::string& email, const std::string& advertisingId) override {
-        if (!GdprOptOutHelper::OpenAccessDataMail(*_contexts, email, advertisingId)) return ShowFailure(_contexts->game);
+        if (!GdprOptOutHelper::OpenAccessDataMail(*_contexts, email, advertisingId))
+            return ShowFailure(_contexts->game);
         Close();
     }
 };
