@@ -14,6 +14,7 @@
 #include "services/ads/ad_service.h"
 #include "services/analytics_suite/crashlytics_tester.h"
 #include "services/notifications/notification_service.h"
+#include "services/privacy/gdpr_feature.h"
 #include "services/remote_config/remote_config_start_system.h"
 #include "ui/views/view_factories.h"
 #include "util/logging/logger.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr Logger kLogger("DebugOptions");
 constexpr const char* kAdTrigger = "cheat";
-constexpr std::string_view kForceGdprPopupKey = "Cheats.Gdpr.ForceGdprPopup";
 
 bool Need(bool isThere, std::string_view what) {
     if (!isThere) kLogger.Warn("Nothing was done: there is no {}", what);

@@ -47,9 +47,9 @@ private:
     }
 };
 
-void BuildPrePopup(Builder& ui, ConsentAlertPrePopupView& view, const Builder::Content& explanation) {
+void BuildPrePopup(Builder& ui, ConsentAlertPrePopupView& view, bool hasLogo, const Builder::Content& explanation) {
     QuestionScreen::BuildFrame(ui, [&] {
-        ui.Image("LogoMark").Size(240);
+        if (hasLogo) ui.Image("LogoMark").Size(240);
         view.GameName = ui.Label({}, UiLabelStyle::PopupTitle);
         explanation();
         view.AllowButton = ui.Button("AllowButton", "ConsentAlert.Popup1.Allow", UiButtonStyle::Accent1);
@@ -59,7 +59,7 @@ void BuildPrePopup(Builder& ui, ConsentAlertPrePopupView& view, const Builder::C
 }
 
 void BuildLongPrePopup(Builder& ui, ConsentAlertPrePopupView& view) {
-    BuildPrePopup(ui, view, [&] {
+    BuildPrePopup(ui, view, /*hasLogo=*/false, [&] {
         ui.Label("ConsentAlert.Popup1.Subheader", UiLabelStyle::GdprTitle);
         ui.Label("ConsentAlert.Popup1.TopText", UiLabelStyle::PopupCopy);
         ui.Label("ConsentAlert.Popup1.BottomText", UiLabelStyle::PopupCopy);
@@ -67,7 +67,8 @@ void BuildLongPrePopup(Builder& ui, ConsentAlertPrePopupView& view) {
 }
 
 void BuildShortPrePopup(Builder& ui, ConsentAlertPrePopupView& view) {
-    BuildPrePopup(ui, view, [&] { ui.Label("ConsentAlert.Popup2.TopText", UiLabelStyle::PopupCopy); });
+    BuildPrePopup(ui, view, /*hasLogo=*/true,
+                  [&] { ui.Label("ConsentAlert.Popup2.TopText", UiLabelStyle::PopupCopy); });
 }
 
 const ViewTemplate kLongPrePopup("ConsentAlertPrePopup1", BuildLongPrePopup);

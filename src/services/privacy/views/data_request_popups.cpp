@@ -98,7 +98,9 @@ void BuildForm(Builder& ui, DataRequestPopup& view, UiButtonStyle sendStyle) {
     view.AdvertisingIdLabel = field("AdvertisingIdLabel", "Gdpr.Data.AdvertisingIdLabel");
     view.AdvertisingIdLabel->SetReadOnly(true);
     // Small enough for all 36 characters.
-    Part(*view.AdvertisingIdLabel->GetNode().Find("Text")->Get<UiLabel>()).FontSize(32).Tint(palette::kMutedInk);
+    for (UiLabel* label : view.AdvertisingIdLabel->GetNode().GetAllInChildren<UiLabel>()) {
+        Part(*label).FontSize(32).Tint(palette::kMutedInk);
+    }
     view.SendRequestButton = ui.Button("SendRequestButton", "Gdpr.Data.SendButton", sendStyle);
 }
 
