@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <span>
 
 #include "engine/math/math.h"
@@ -14,8 +15,9 @@ namespace {
 constexpr float kSlowRing = 4;
 constexpr float kFastRing = 10;
 constexpr float kLeastTipSlope = 20;
-constexpr float kRingClearance = 1.4f;
-constexpr float kMissAfterHittingRod = 4;
+// A falling ring this near to the centre line may touch the stopper, or a ring that is still on the rod.
+constexpr float kClearance = 3;
+constexpr float kSureCatch = 2.5f;  // from the hole's middle
 
 Vector2 Turned(Vector2 vector, float degrees) {
     const float cosine = std::cos(glm::radians(degrees)), sine = std::sin(glm::radians(degrees));
@@ -43,8 +45,9 @@ float RodMap::PlaceOf(Vector2 position) const {
     return static_cast<float>(nearest - points.begin()) * _spacing + beyond;
 }
 
-float RodMap::DownhillAngle(float place) const {
-    return _downhillAngles[IndexOf(place)];
+float RodMap::DownhillAngle(float place, float length) const {
+    const auto angles = std::span(_downhillAngles).first(IndexOf(place + length) + 1).subspan(IndexOf(place));
+    return std::reduce(angles.begin(), angles.end()) / static_cast<float>(angles.size());
 }
 
 float RodMap::ClimbAhead(float place, float angle) const {
@@ -83,17 +86,18 @@ std::size_t RodMap::IndexOf(float place) const {
 float RodMap::Miss(float angle, float speed) const {
     constexpr float kStep = 0.02f;
     const auto& points = _rod.Points;
-    const auto beforeTip = std::span(points).first(IndexOf(Length() - 2 * kRingClearance));
+    const auto beforeTip = std::span(points).first(IndexOf(Length() - 2 * kClearance));
     Vector2 position = Turned(points.back(), angle);
     Vector2 velocity = Turned(Normalized(points.back() - points[points.size() - 2]), angle) * speed;
-    bool hitsRod = false;
+    float nearest = kClearance;
     while (position.y > _rod.FloorHeight) {
         velocity.y += belvex::kGravity.y * kStep;
         position += velocity * kStep;
         const Vector2 onRod = Turned(position, -angle);
-        hitsRod |= std::ranges::any_of(beforeTip, [&](Vector2 p) { return glm::distance(p, onRod) < kRingClearance; });
+        for (const Vector2 point : beforeTip) nearest = std::min(nearest, glm::distance(point, onRod));
     }
-    return std::abs(position.x) + (hitsRod ? kMissAfterHittingRod : 0);
+    const float distance = std::abs(position.x);
+    return distance + 2 * (kClearance - nearest) + 4 * std::max(distance - kSureCatch, 0.0f);
 }
 
 }  // namespace halvane::test

@@ -13,8 +13,9 @@ public:
     float Length() const { return _spacing * static_cast<float>(_rod.Points.size() - 1); }
     float PlaceOf(Vector2 position) const;
 
-    // The angle at which the rod runs straight down at that place. It changes smoothly along the rod, beyond 360.
-    float DownhillAngle(float place) const;
+    // The angle at which the rod runs straight down, on average, for that length from that place. It changes smoothly
+    // along the rod, and beyond 360.
+    float DownhillAngle(float place, float length) const;
     // The highest climb that a ring at that place still has before it.
     float ClimbAhead(float place, float angle) const;
 
@@ -24,7 +25,7 @@ public:
 
 private:
     std::size_t IndexOf(float place) const;
-    // How far from the hole's middle a ring lands that leaves the tip at that speed. Hitting the rod counts as far.
+    // How badly a ring does that leaves the tip at that speed, by landing off the hole's middle or grazing the rod.
     float Miss(float angle, float speed) const;
     // Of the angles at which rings run off the tip, the one with the lowest cost.
     template <class Cost>

@@ -23,6 +23,7 @@ private:
         float Place = 0;
         float Speed = 0;
         float SecondsStuck = 0;
+        float TrainLength = 0;  // of the rings that it pushes
 
         void Follow(float place, float elapsed);
     };
@@ -36,6 +37,8 @@ private:
     Track _first, _last;
     std::size_t _ringCount = 0;
     bool _isLeadingFirst = false;
+    float _target = 0;
+    float _secondsToHold = 0;
 };
 
 }  // namespace halvane::test
