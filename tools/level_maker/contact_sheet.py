@@ -5,7 +5,7 @@ from html import escape
 
 import level as geometry
 
-CELL_WIDTH, CELL_HEIGHT, COLUMNS = 200, 300, 6
+CELL_WIDTH, CELL_HEIGHT, COLUMNS = 200, 260, 8
 
 
 def stroke(points, width, color, cap="round"):

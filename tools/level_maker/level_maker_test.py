@@ -2,6 +2,7 @@
 
 import unittest
 
+from likeness import twins
 from make_levels import sound_level
 from shape import Refused
 
@@ -37,6 +38,11 @@ class LevelMakerTest(unittest.TestCase):
         self.assertLess(max(abs(a - b) for a, b in zip(drawn, rounded, strict=True)), 0.03)
         for a, b in zip(drawn, drawn[1:]):
             self.assertAlmostEqual(abs(b - a), 0.35, delta=0.01)
+
+    def test_a_mirrored_turned_and_scaled_rod_is_a_twin(self):
+        shapes = {"hook": HOOK, "other": HOOK + "arc 2 90\nline 3",
+                  "copy": "rings 5\nstart 0 0 100\nline 9\narc 3 120\nline 4.5"}
+        self.assertEqual(twins({name: sound_level(text) for name, text in shapes.items()}), [("hook", "copy")])
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 import soundness
 from contact_sheet import draw_sheet
 from level import make_level, to_json
+from likeness import twins
 from shape import Refused, read_shape
 
 HERE = Path(__file__).resolve().parent
@@ -36,6 +37,7 @@ def read_levels(shapes):
             levels[name] = sound_level((shapes / f"{name}.shape").read_text())
         except (Refused, OSError) as error:
             complaints.append(f"{name}.shape: {error}")
+    complaints += [f"{second}.shape: it is too like {first}.shape" for first, second in twins(levels)]
     return levels, complaints
 
 
