@@ -30,9 +30,8 @@ std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, 
         add(&LevelRecord::Clumsy, {.Player = test::ClumsyPlayer(seed)});
     }
     for (const float speed : kSpinningSpeeds) {
-        for (const float way : {1.0f, -1.0f}) {
-            add(&LevelRecord::Spinning, {.Player = test::Spinner(way * speed), .TimeLimit = kSecondsOfSpinning});
-        }
+        add(&LevelRecord::SpunLeft, {.Player = test::Spinner(speed), .TimeLimit = kSecondsOfSpinning});
+        add(&LevelRecord::SpunRight, {.Player = test::Spinner(-speed), .TimeLimit = kSecondsOfSpinning});
     }
     add(&LevelRecord::Spilling, {.Player = test::SpillingPlayer()});
     return plan;
@@ -75,7 +74,8 @@ void PrintTable(std::span<const LevelRecord> levels) {
     for (int number = 0; const LevelRecord& level : levels) {
         const Outcome& first = level.Careful.front();
         printRow(++number, level.Name, first.Rings, fmt::format("{:.1f}", first.Seconds), Stars(level.Careful),
-                 Stars(level.OtherRates), Stars(level.Clumsy), Stars(level.Spinning), Stars(level.Spilling));
+                 Stars(level.OtherRates), Stars(level.Clumsy), Stars(level.SpunLeft) + ' ' + Stars(level.SpunRight),
+                 Stars(level.Spilling));
     }
 }
 

@@ -14,7 +14,8 @@ struct LevelRecord {
     std::vector<test::Outcome> OtherRates;  // the careful player at 30 and at 144
     std::vector<test::Outcome> Alone;       // untouched for 10 seconds
     std::vector<test::Outcome> Clumsy;      // for each seed
-    std::vector<test::Outcome> Spinning;    // at each speed, both ways
+    std::vector<test::Outcome> SpunLeft;    // counter-clockwise, at each speed
+    std::vector<test::Outcome> SpunRight;   // clockwise, as the tutorial's hand shows
     std::vector<test::Outcome> Spilling;    // the player who means to lose
 };
 

@@ -18,6 +18,10 @@ bool HasThreeStars(const Outcome& outcome) {
     return outcome.IsWon && outcome.Stars == 3;
 }
 
+bool YieldsToSpinning(const LevelRecord& level) {
+    return std::ranges::any_of(level.SpunLeft, HasThreeStars) || std::ranges::any_of(level.SpunRight, HasThreeStars);
+}
+
 std::vector<std::string_view> Faults(const LevelRecord& level, std::size_t index) {
     std::vector<std::string_view> faults;
     if (!std::ranges::all_of(level.OtherRates, &Outcome::IsWon)) faults.push_back("it is not won at every frame rate");
@@ -28,6 +32,9 @@ std::vector<std::string_view> Faults(const LevelRecord& level, std::size_t index
     }
     if (index < kTeachingLevels && level.Careful.front().Seconds >= kSecondsToTeach) {
         faults.push_back("it takes too long for a lesson");
+    }
+    if (index < kTeachingLevels && std::ranges::none_of(level.SpunRight, HasThreeStars)) {
+        faults.push_back("it is a lesson, but turning as the hand shows does not earn three stars");
     }
     return faults;
 }
@@ -51,8 +58,7 @@ std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels) {
     }
 
     const auto later = levels.subspan(std::min(kLevelsThatMayBeSpun, levels.size()));
-    const auto isSpun = [](const LevelRecord& level) { return std::ranges::any_of(level.Spinning, HasThreeStars); };
-    const auto spun = static_cast<std::size_t>(std::ranges::count_if(later, isSpun));
+    const auto spun = static_cast<std::size_t>(std::ranges::count_if(later, YieldsToSpinning));
     if (spun * kLevelsPerSpunLevel > later.size()) {
         complaints.push_back(fmt::format("plain spinning earns three stars on {} of the last {}", spun, later.size()));
     }
