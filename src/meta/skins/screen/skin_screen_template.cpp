@@ -40,7 +40,7 @@ Part<UiImageButton> Arrow(Builder& ui, std::string name, std::string_view icon) 
     ui.Inside(AnyPart(*button->Face), [&] {
         ui.Image("Circle").Size(96).Tint(palette::kAccent.WithAlpha(0.12f)).GetNode().SetAsFirstSibling();
     });
-    return button;
+    return button.Hidden();
 }
 
 // The page's title and tabs, between the two arrows.

@@ -24,14 +24,16 @@ void SkinScreenView::Link(Contexts& contexts, GameEntity& entity) {
     entity.AddAnyCurrencyListener(*this);
 
     RemovePages();
-    RenderPages();
+    for (const SkinPage& page : contexts.config.skinsConfig().value->SkinPages) {
+        _pages.push_back({.Config = page, .Tab = PageTabPrefab->Instantiate(Pager).Get<engine::Image>()});
+    }
     AdRewardText->SetText("+" + std::to_string(contexts.config.skin().AdReward));
-    const bool hasPages = !_pages.empty();
-    NextPageButton->GetNode().SetActive(false);
-    LastPageButton->GetNode().SetActive(false);
-    ShowBottomContainer(hasPages && ShownPage().View->HasOffers());
-    MoneyPool->SetAlpha(hasPages && ShownPage().View->ShowsCurrency() ? 1 : 0);
-    if (hasPages) ShowPageControls();
+    if (_pages.empty()) return ShowBottomContainer(false);
+
+    RenderShownPage();
+    ShowPageControls();
+    ShowBottomContainer(ShownPage().View->HasOffers());
+    MoneyPool->SetAlpha(ShownPage().View->ShowsCurrency() ? 1 : 0);
 }
 
 void SkinScreenView::OnDestroyed(GameEntity& entity) {
@@ -59,22 +61,22 @@ void SkinScreenView::RemoveListeners() {
 void SkinScreenView::RemovePages() {
     _changePageSequence.Complete();
     for (const Page& page : _pages) {
+        page.Tab->GetNode().Destroy();
+        if (!page.View) continue;
         page.View->UnlinkCells();
         page.View->GetNode().Destroy();
-        page.Tab->GetNode().Destroy();
     }
     _pages.clear();
     _page = 0;
 }
 
-void SkinScreenView::RenderPages() {
-    for (const SkinPage& config : _contexts->config.skinsConfig().value->SkinPages) {
-        auto& view = *PagePrefab->Instantiate(&PageContainer->GetNode()).Get<SkinScreenPageView>();
-        view.GetNode().SetActive(_pages.empty());
-        view.OnScroll = [this](bool forward) { TurnPage(forward); };
-        view.Render(*_contexts, config.Skins.SkinIds, *RowPrefab, Columns);
-        _pages.push_back({config, &view, PageTabPrefab->Instantiate(Pager).Get<engine::Image>()});
-    }
+// A page is built when it is first shown, so the size of the catalogue does not slow the opening.
+void SkinScreenView::RenderShownPage() {
+    Page& page = _pages[static_cast<std::size_t>(_page)];
+    if (page.View) return;
+    page.View = PagePrefab->Instantiate(&PageContainer->GetNode()).Get<SkinScreenPageView>();
+    page.View->OnScroll = [this](bool forward) { TurnPage(forward); };
+    page.View->Render(*_contexts, page.Config.Skins.SkinIds, *RowPrefab, Columns);
 }
 
 void SkinScreenView::TurnPage(bool forward) {
@@ -83,6 +85,7 @@ void SkinScreenView::TurnPage(bool forward) {
     _changePageSequence.Complete();
     const Page& old = ShownPage();
     _page = next;
+    RenderShownPage();
     ShowPageControls();
     SlideFrom(old, forward);
 }

@@ -45,13 +45,13 @@ public:
 private:
     struct Page {
         SkinPage Config;
-        SkinScreenPageView* View;
-        engine::Image* Tab;
+        engine::Image* Tab = nullptr;
+        SkinScreenPageView* View = nullptr;  // from when it is first shown
     };
 
     const Page& ShownPage() const { return _pages[static_cast<std::size_t>(_page)]; }
     void RemovePages();
-    void RenderPages();
+    void RenderShownPage();
     void TurnPage(bool forward);
     void ShowPageControls();
     void SlideFrom(const Page& old, bool forward);
