@@ -25,6 +25,7 @@ const Modal kModals[] = {
     {"Belvex LevelCompletePopup", CreateGamePopup, true},
     {"Belvex LevelCompleteSkinPopup", CreateGamePopup, true},
     {"Belvex LevelFailPopup", CreateGamePopup, true},
+    {"AllLevelsCompletePopup", CreateGamePopup, true},
     {"ChestsPopup", CreateGamePopup, true},
     {"AppRatingPopup", CreateGamePopup, false},
     {"NoAdsPopup", CreateGamePopup, false},

@@ -157,6 +157,7 @@ TEST_F(SkinScreenTest, LeavingARouletteKeepsTheCoinsButAwardsWhatAVideoPaidFor) 
     Leave();
     EXPECT_EQ(Selected(), "Lucky");
     EXPECT_FALSE(Owns("Luckier"));
+    EXPECT_EQ(TrackedEvents(Log(), "TrackSkinSelected").size(), 1u);
 
     Open(kVideos);
     Tap("UnlockRandomRewardedButton");
