@@ -74,8 +74,9 @@ void OpenAgain(benchmark::State& state, const Modal& modal) {
 
 // Game time from the last ring in the hole until the popup has left the next level free, for a player who keeps
 // tapping.
-void WinToNextLevel(benchmark::State& state) {
+void WinToNextLevel(benchmark::State& state, const char* popup, int minLevelForProgressSkin) {
     test::AppHarness app;
+    app.PatchConfig("Belvex SkinConfig", "MinLevelForProgressSkin", minLevelForProgressSkin);
     StartPlaying(app);
     for (auto _ : state) {
         const int level = app.Game().currentLevel().Value;
@@ -83,12 +84,17 @@ void WinToNextLevel(benchmark::State& state) {
         for (GameEntity& ring : app.Game().GetEntities(GameMatcher::BelvexRingPosition())) ring.isBelvexSolved(true);
         app.AdvanceUntil([&] { return app.IsShown("ContinueButton"); });
         while (app.Game().currentLevel().Value == level) app.Tap("ContinueButton");
-        app.AdvanceUntil([&] { return !app.IsShown("Belvex LevelCompletePopup"); });
+        app.AdvanceUntil([&] { return !app.IsShown(popup); });
         state.SetIterationTime(engine::Clock::Instance().Time() - start);
         app.Advance(2);
     }
 }
-BENCHMARK(WinToNextLevel)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+
+void TwiceInGameTime(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+}
+BENCHMARK_CAPTURE(WinToNextLevel, coins, "Belvex LevelCompletePopup", 1000)->Apply(TwiceInGameTime);
+BENCHMARK_CAPTURE(WinToNextLevel, skin, "Belvex LevelCompleteSkinPopup", 1)->Apply(TwiceInGameTime);
 
 const bool kRegistered = [] {
     for (const Modal& modal : kModals) {
