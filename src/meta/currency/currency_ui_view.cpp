@@ -26,8 +26,8 @@ void CurrencyUiView::SetVisible(bool visible) {
 }
 
 void CurrencyUiView::OnAnyCurrency(GameEntity&, int value) {
-    _count.Kill();
     if (Contexts::sharedInstance().game.GetGroup(GameMatcher::StartFlyingParticles()).IsEmpty()) {
+        _count.Complete();
         ShowValue(value);
     } else {
         SetVisible(true);

@@ -14,8 +14,8 @@ namespace {
 constexpr Logger kLogger("DebugTracker");
 
 std::string Text(const LevelMetaData& data) {
-    return fmt::format("Fails: {}, Retries: {}, Time: {:.2f}s, Skipped: {}, Hint: {}", data.Fails, data.Retries,
-                       data.Duration, BoolText(data.Skipped), BoolText(data.Hint));
+    return fmt::format("Fails: {}, Retries: {}, Time: {}s, Skipped: {}, Hint: {}", data.Fails, data.Retries,
+                       DurationText(data.Duration), BoolText(data.Skipped), BoolText(data.Hint));
 }
 
 const char* Text(NetworkReachability status) {
