@@ -7,11 +7,10 @@
 #include "app/user_data/user_data_system.h"
 #include "contexts/contexts.h"
 #include "engine/render/camera.h"
-#include "meta/currency/currency_requests.h"
+#include "meta/currency/win_reward.h"
 #include "services/analytics_suite/user_properties.h"
 #include "ui/views/view_factories.h"
 #include "util/math/integers.h"
-#include "util/random/random_service.h"
 
 namespace halvane {
 namespace {
@@ -87,10 +86,7 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) {
         "CurrencyUserDataSystem", "Game.Currency", game, GameMatcher::Currency().Added(),
         [&game](const std::string& key) { game.ReplaceCurrency(std::max(LoadPreference(key, 0), 0)); },
         [&game](const std::string& key) { StorePreference(key, game.currency().Value); });
-    // The game has stopped between a win and the popup that would have paid it.
-    AddTearDown("UnpaidWinSystem", [&game] {
-        if (game.hasLevelEndCurrency()) GrantCurrency(game, kLevelEndTrigger, TakeLevelEndCurrency(game));
-    });
+    AddUnpaidWinSystem(*this, game);
     Add<CollectCurrencySystem>(contexts, balance);
 
     auto& spent = AddStoredValue(*this, "TotalCurrencySpentUserDataSystem", "Game.CurrencySpent", game,
@@ -100,20 +96,6 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     spent.AfterStore(
         [&game](const std::string&) { SetUserProperty("total_coins_spent", game.totalCurrencySpent().Value); });
     Add<TotalCurrencySpentSystem>(game, spent);
-}
-
-LevelCurrencyFeature::LevelCurrencyFeature(Contexts& contexts) {
-    GameContext& game = contexts.game;
-    AddReactive("LevelCompleteCurrencySystem", game, GameMatcher::LevelComplete().AddedOrRemoved(), [&] {
-        if (!game.isLevelComplete()) {
-            if (game.hasLevelEndCurrency()) game.RemoveLevelEndCurrency();
-        } else if (contexts.config.hasCurrencyConfig()) {
-            const ICurrencyConfig& config = contexts.config.currency();
-            RandomService random(game.completedLevels().Value);
-            game.ReplaceLevelEndCurrency(
-                random.Int(config.CurrencyFromLevelCompleteMin, SaturatingAdd(config.CurrencyFromLevelCompleteMax, 1)));
-        }
-    });
 }
 
 }  // namespace halvane

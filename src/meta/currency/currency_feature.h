@@ -13,10 +13,4 @@ public:
     explicit CurrencyFeature(Contexts& contexts);
 };
 
-// Part of the level flow: sets LevelEndCurrency, which is fixed for each logical level, for a win's popup to take.
-class LevelCurrencyFeature : public ecs::Feature {
-public:
-    explicit LevelCurrencyFeature(Contexts& contexts);
-};
-
 }  // namespace halvane

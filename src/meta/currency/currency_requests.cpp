@@ -35,11 +35,4 @@ void GrantCurrency(GameContext& game, const std::string& trigger, int amount, st
     if (source) request.AddCurrencySourceScreen(*source);
 }
 
-int TakeLevelEndCurrency(GameContext& game) {
-    if (!game.hasLevelEndCurrency()) return 0;
-    const int amount = game.levelEndCurrency().Value;
-    game.RemoveLevelEndCurrency();
-    return amount;
-}
-
 }  // namespace halvane

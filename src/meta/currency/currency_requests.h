@@ -23,9 +23,4 @@ GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amou
 // Collects a reward, with coins that fly from the screen position if one is given, and reports it to the trackers.
 void GrantCurrency(GameContext& game, const std::string& trigger, int amount, std::optional<Vector2> source = {});
 
-inline constexpr const char* kLevelEndTrigger = "level_end";
-
-// Removes LevelEndCurrency and returns it, or 0 when there is none. Whoever takes it has to pay it.
-int TakeLevelEndCurrency(GameContext& game);
-
 }  // namespace halvane

@@ -1,6 +1,6 @@
 #include "meta/level/level_feature.h"
 
-#include "meta/currency/currency_feature.h"
+#include "meta/currency/win_reward.h"
 #include "meta/level/level_end_systems.h"
 #include "meta/level/level_hint_feature.h"
 #include "meta/level/level_link_processor.h"

@@ -6,7 +6,7 @@
 #include "app/localization/localization.h"
 #include "engine/tween/color_tweens.h"
 #include "engine/tween/node_tweens.h"
-#include "meta/currency/currency_requests.h"
+#include "meta/currency/win_reward.h"
 #include "meta/level/level_service.h"
 #include "services/ads/ad_buttons.h"
 
@@ -59,7 +59,7 @@ void BonusCurrencyView::ShowAnimation() {
 }
 
 void BonusCurrencyView::Settle() {
-    if (!std::exchange(_claimed, true)) GrantCurrency(_contexts->game, kLevelEndTrigger, _currency);
+    if (!std::exchange(_claimed, true)) PayWin(_contexts->game, _currency);
 }
 
 void BonusCurrencyView::OnCreate() {
@@ -83,7 +83,7 @@ void BonusCurrencyView::OnDisable() {
 
 void BonusCurrencyView::ClaimBonus() {
     if (std::exchange(_claimed, true)) return;
-    GrantCurrency(_contexts->game, kLevelEndTrigger, MultipliedCurrency(), _bonusButton->GetNode().Position());
+    PayWin(_contexts->game, MultipliedCurrency(), _bonusButton->GetNode().Position());
     _bonusButton->GetNode().SetActive(false);
     _claimedMark->SetActive(true);
     _bonusCurrency->SetText(AsGain(MultipliedCurrency()));

@@ -79,10 +79,17 @@ TEST_F(BonusCurrencyTest, AWinIsPaidOnceWheneverTheProgramEnds) {
     };
     int expected = 0;
     for (const auto& [when, reach, pay] : cases) {
+        SCOPED_TRACE(when);
         Play();
         reach();
         Quit();
-        EXPECT_EQ(Saves().GetInt("Game.Currency", 0), expected += pay) << when;
+        EXPECT_EQ(Saves().GetInt("Game.Currency", 0), expected += pay);
+
+        Play();
+        reach();
+        CrashAndRestart();
+        EXPECT_EQ(Balance(), expected += pay) << "after a kill";
+        Crash();
     }
 }
 
