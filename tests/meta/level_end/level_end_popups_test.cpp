@@ -40,7 +40,8 @@ TEST_F(LevelEndPopupsTest, ThreeLevelsPayOnceEachAndAreKeptOverARestart) {
     EXPECT_EQ(Balance(), 3 * kReward);
 }
 
-TEST_F(LevelEndPopupsTest, ALossPaysNothingAndIsTriedAgain) {
+TEST_F(LevelEndPopupsTest, ALossPaysNothingAndIsTriedAgainAndThenSkipped) {
+    PatchConfig("Belvex LevelConfig", "MinLevelForBottomUi", 0);
     Play();
     SpillOntoFloor();
     AwaitPopup(kFailPopup);
@@ -49,6 +50,16 @@ TEST_F(LevelEndPopupsTest, ALossPaysNothingAndIsTriedAgain) {
     EXPECT_FALSE(IsDecided());
     EXPECT_EQ(LevelService::CompletedLevels(), 0);
     EXPECT_THAT(Payments(), testing::IsEmpty());
+
+    EXPECT_FALSE(IsShown("HintButton"));
+    Tap("SkipButton");
+    WatchVideo(*this);
+    AwaitPopup(kCompletePopup);
+    TapAndWait("ContinueButton");
+    EXPECT_FALSE(IsShown("SkipButton"));
+    Restart();
+    EXPECT_EQ(LevelService::CurrentLevel(), 1);
+    EXPECT_EQ(Balance(), kReward);
 }
 
 TEST_F(LevelEndPopupsTest, HammeringGoesOnByOneLevelAndNotBeforeTheButtonIsIn) {
