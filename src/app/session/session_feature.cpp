@@ -28,10 +28,13 @@ void EndOrStartSession(AppContext& app) {
 }
 
 // Within a second the totals are edited in place, so that they are stored once a second and not once a frame.
-void CountFrame(AppContext& app) {
+// After some hours a frame is too short for a float to count, so `uncounted` carries over what was rounded away.
+void CountFrame(AppContext& app, float& uncounted) {
     if (app.isAppPaused()) return;
     const float before = app.totalSessionLength().Value;
-    const float total = before + TimeService::Instance().DeltaTime();
+    uncounted += TimeService::Instance().DeltaTime();
+    const float total = before + uncounted;
+    uncounted -= total - before;
     if (std::trunc(total) == std::trunc(before)) {
         app.totalSessionLength().Value = total;
         if (app.isFirstSession()) app.totalSessionLengthFirstSession().Value = total;
@@ -54,7 +57,7 @@ SessionFeature::SessionFeature(Contexts& contexts) {
     }).Where([&](AppEntity&) { return app.hasSessionStart() && !app.isShowingAd(); });
     AddReactive("TotalSessionsSystem", app, AppMatcher::SessionStart().Added(),
                 [&] { app.ReplaceTotalSessions(app.totalSessions().Value + 1); });
-    AddExecute("TotalSessionLengthSystem", [&] { CountFrame(app); });
+    AddExecute("TotalSessionLengthSystem", [&app, uncounted = 0.0f]() mutable { CountFrame(app, uncounted); });
 }
 
 void SessionFeature::AddUserData(AppContext& app) {

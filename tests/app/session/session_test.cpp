@@ -66,6 +66,15 @@ TEST_F(SessionTest, TheLengthIsStoredOnceASecondAndAtQuit) {
     EXPECT_EQ(Saves().GetFloat("Halvane.Session.TotalLength"), length);
 }
 
+TEST_F(SessionTest, TheLengthKeepsTimeAfterHundredsOfHours) {
+    Start();
+    for (const float hours : {10.0f, 80.0f, 300.0f}) {
+        App().ReplaceTotalSessionLength(hours * 3600);
+        Advance(5);
+        EXPECT_NEAR(App().totalSessionLength().Value - hours * 3600, 5, 0.15) << hours;
+    }
+}
+
 TEST_F(SessionTest, TheSecondRunRemembersTheFirst) {
     Start();
     const DateTime install = App().appInstall().Value;
