@@ -29,6 +29,8 @@ void UiModal::Suspend(Completion onComplete) {
 }
 
 void UiModal::Resume(Completion onComplete) {
+    // One that was opened underneath another was never shown, and would let the back key through to what lies below.
+    if (!_goBackEntry) AddGoBackEntry();
     Play(ModalState::Resume, std::move(onComplete));
 }
 

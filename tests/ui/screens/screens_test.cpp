@@ -103,6 +103,19 @@ TEST_F(ModalWidgetTest, TheBackKeyGoesToTheNewestViewThatTakesIt) {
     EXPECT_TRUE(!lower.LinkedEntity() && root.LinkedEntity());
 }
 
+TEST_F(ModalWidgetTest, APopupThatOpenedUnderneathAnotherTakesTheBackKeyInItsTurn) {
+    Screen& screen = OpenScreen();
+    const ecs::EntityRef<GameEntity> covered = CreateGamePopup(Game(), "Popup");
+    OpenPopup();
+
+    GoBack();
+    ASSERT_TRUE(covered);
+    GoBack();
+
+    EXPECT_FALSE(covered);
+    EXPECT_TRUE(screen.LinkedEntity());
+}
+
 TEST_F(ModalWidgetTest, TheBackdropLiesBetweenTheTopPopupAndEverythingElse) {
     Screen& screen = OpenScreen();
     Popup& appPopup = Open<Popup>(CreateAppPopup(Game(), "Popup"));
