@@ -3,6 +3,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/log/level_tag.h"
 #include "engine/log/log.h"
 
 namespace halvane::engine {
@@ -22,7 +23,7 @@ spdlog::level::level_enum ToLibraryLevel(LogLevel level) {
 LogSink::Callback OpenProgramLog(const std::filesystem::path& file, bool verbose) {
     auto console = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
     console->set_level(verbose ? spdlog::level::debug : spdlog::level::warn);
-    console->set_pattern("%^%l%$: %v");
+    console->set_pattern("%^%v%$");
 
     auto logger = std::make_shared<spdlog::logger>("engine", console);
     logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
@@ -31,12 +32,16 @@ LogSink::Callback OpenProgramLog(const std::filesystem::path& file, bool verbose
     logger->set_error_handler([](const std::string&) {});
     try {
         auto rotating = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept);
-        rotating->set_pattern("%Y-%m-%d %T.%e %L %v");
+        rotating->set_pattern("%Y-%m-%d %T.%e %v");
         logger->sinks().push_back(std::move(rotating));
     } catch (const spdlog::spdlog_ex& error) {
-        logger->warn("Going on without a log file: {}", error.what());
+        logger->warn("{}Going on without a log file: {}", LevelTag(LogLevel::Warn), error.what());
     }
-    return [logger](LogLevel level, std::string_view line) { logger->log(ToLibraryLevel(level), line); };
+    return [logger](LogLevel level, std::string_view line) {
+        // The lines of the framework's loggers come with their tag.
+        const std::string_view tag = LevelTag(level);
+        logger->log(ToLibraryLevel(level), "{}{}", line.starts_with(tag) ? "" : tag, line);
+    };
 }
 
 }  // namespace halvane::engine

@@ -1,6 +1,6 @@
 #include "util/logging/logger.h"
 
-#include <array>
+#include "engine/log/level_tag.h"
 
 namespace halvane {
 
@@ -13,9 +13,7 @@ void Logger::Log(engine::LogLevel level, std::string_view message) const {
 }
 
 void AppendToEngineLog(const Logger& logger, engine::LogLevel level, std::string_view message) {
-    constexpr std::array kTags{"[DEBUG]", "[INFO]", "[WARN]", "[ERROR]", "[FATAL]"};
-    const char* const tag = kTags.at(static_cast<std::size_t>(level));
-    engine::WriteLog(level, fmt::format("{:<7} {}: {}", tag, logger.Name(), message));
+    engine::WriteLog(level, fmt::format("{}{}: {}", engine::LevelTag(level), logger.Name(), message));
 }
 
 }  // namespace halvane
