@@ -23,6 +23,14 @@ void DestroyPooledViews(const ViewPools& pools) {
     }
 }
 
+void StartSystems(ecs::Feature* systems, ecs::Feature& barrier) {
+    if (!systems) return;
+    systems->ActivateReactiveSystems();
+    systems->Initialize();
+    systems->Execute();
+    barrier.Attach(*systems);
+}
+
 }  // namespace
 
 SwitchGameSystem::SwitchGameSystem(Contexts& contexts)
@@ -65,12 +73,9 @@ std::vector<SwitchGameSystem::Placement> SwitchGameSystem::PlacementsOf(IGame& g
 }
 
 void SwitchGameSystem::StartGame(IGame& game) {
-    for (const auto& [systems, barrier] : PlacementsOf(game)) {
-        systems->ActivateReactiveSystems();
-        systems->Initialize();
-        systems->Execute();
-        barrier->Attach(*systems);
-    }
+    // A game may build a feature when it is asked for it, so the second is not asked for until the first has started.
+    StartSystems(game.ViewBarrierSystems(), *_contexts.app.appSystemsViewBarrier().Value);
+    StartSystems(game.AfterEventsBarrierSystems(), *_contexts.app.appSystemsAfterEventsBarrier().Value);
 }
 
 void SwitchGameSystem::StopGame(IGame& game) {
