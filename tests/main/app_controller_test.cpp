@@ -41,6 +41,19 @@ TEST_F(AppControllerTest, PausingRunsOnePassAndResumingNone) {
     EXPECT_THAT(passes, ElementsAre(true, false));
 }
 
+TEST_F(AppControllerTest, LowMemoryUnloadsOnlyWhatIsNotCached) {
+    const engine::TemplateRegistration first("Cached", [](engine::Node&) {}), second("Loose", [](engine::Node&) {});
+    Start();
+    const std::weak_ptr cached = Assets::Load<engine::Template>(true, "Cached");
+    const std::weak_ptr loose = Assets::Load<engine::Template>(false, "Loose");
+    ASSERT_FALSE(loose.expired());
+
+    Engine().NotifyLowMemory();
+
+    EXPECT_FALSE(cached.expired());
+    EXPECT_TRUE(loose.expired());
+}
+
 TEST_F(AppControllerTest, WhatAViewGrantsAtQuitIsSavedEvenWhenTheAppWasPaused) {
     struct RewardView : EngineView {
         void OnQuit() override { _contexts->game.CreateEntity().AddCurrencyAmount(25); }

@@ -17,22 +17,23 @@ AudioEntity& CreateAudio(AudioContext& context, AudioClipPtr clip, Ref<engine::A
 
 // Before the sources exist a request is made all the same, and stays unheard.
 
-AudioEntity& CreateAppAudio(AudioContext& context, AudioClipPtr audioClip) {
+AudioEntity& AppAudioContextExtenstion::CreateAppAudio(AudioContext& context, AudioClipPtr audioClip) {
     return CreateAudio(context, std::move(audioClip),
                        context.hasAppAudioSource() ? context.appAudioSource().Value : nullptr);
 }
 
-AudioEntity& CreateGameAudio(AudioContext& context, AudioClipPtr audioClip) {
+AudioEntity& GameAudioContextExtenstion::CreateGameAudio(AudioContext& context, AudioClipPtr audioClip) {
     return CreateAudio(context, std::move(audioClip),
                        context.hasGameAudioSource() ? context.gameAudioSource().Value : nullptr);
 }
 
-AudioEntity& CreatePooledAudio(AudioContext& context, AudioClipPtr audioClip) {
+AudioEntity& PooledAudioContextExtenstion::CreatePooledAudio(AudioContext& context, AudioClipPtr audioClip) {
     engine::AudioSource* unused = nullptr;
     return CreatePooledAudio(context, std::move(audioClip), unused);
 }
 
-AudioEntity& CreatePooledAudio(AudioContext& context, AudioClipPtr audioClip, engine::AudioSource*& audioSource) {
+AudioEntity& PooledAudioContextExtenstion::CreatePooledAudio(AudioContext& context, AudioClipPtr audioClip,
+                                                             engine::AudioSource*& audioSource) {
     const Ref<engine::AudioSource> source = context.audioSourcePool().Value->Get();
     source->GetNode().SetActive(true);
     context.CreateEntity().AddPooledAudioSource(source);

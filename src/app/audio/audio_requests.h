@@ -12,15 +12,21 @@ namespace engine {
 class AudioSource;
 }
 
+inline namespace AppAudioContextExtenstion {
 // For the user interface.
 AudioEntity& CreateAppAudio(AudioContext& context, std::shared_ptr<const engine::AudioClip> audioClip);
+}  // namespace AppAudioContextExtenstion
 
+inline namespace GameAudioContextExtenstion {
 // For levels, currency and the hosted game.
 AudioEntity& CreateGameAudio(AudioContext& context, std::shared_ptr<const engine::AudioClip> audioClip);
+}  // namespace GameAudioContextExtenstion
 
+inline namespace PooledAudioContextExtenstion {
 // On a source of its own, which returns to the pool when it falls silent. Needs an active game.
 AudioEntity& CreatePooledAudio(AudioContext& context, std::shared_ptr<const engine::AudioClip> audioClip);
 AudioEntity& CreatePooledAudio(AudioContext& context, std::shared_ptr<const engine::AudioClip> audioClip,
                                engine::AudioSource*& audioSource);
+}  // namespace PooledAudioContextExtenstion
 
 }  // namespace halvane

@@ -7,7 +7,7 @@
 #include "ui/views/engine_view.h"
 #include "util/assets/assets.h"
 #include "util/curves/bezier.h"
-#include "util/object_pool.h"
+#include "util/pools/resetable_object_pool.h"
 #include "util/random/random_service.h"
 
 namespace halvane {
@@ -63,10 +63,7 @@ private:
             }
         };
         const auto putAway = [this, icons] {
-            for (const Icon& icon : icons) {
-                icon.Image->GetNode().SetActive(false);
-                _pool.Push(icon.Image);
-            }
+            for (const Icon& icon : icons) _pool.Push(icon.Image);
         };
         std::erase_if(_tweens, [](const engine::Tween& flight) { return !flight.IsActive(); });
         _tweens.push_back(
@@ -77,7 +74,9 @@ private:
 
     const ICurrencyConfig& Config() const { return _contexts->config.currency(); }
 
-    ObjectPool<UiImage*> _pool{[this] { return Builder(GetNode()).Image("Coin").Named("FlyingIcon").Hidden(); }};
+    // An icon stays hidden until its flight moves it.
+    ResetableObjectPool<UiImage*> _pool{[this] { return Builder(GetNode()).Image("Coin").Named("FlyingIcon"); },
+                                        [](UiImage* icon, bool) { icon->GetNode().SetActive(false); }};
     std::vector<engine::Tween> _tweens;
 };
 
