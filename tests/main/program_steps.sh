@@ -37,7 +37,7 @@ start() {
 quit() {
   kill -TERM "$game"
   wait "$game" || fail "It did not quit in good order"
-  ! grep -E '^(error|critical):' "$log" || fail "It logged an error"
+  ! grep -E '^\[(ERROR|FATAL)\]' "$log" || fail "It logged an error"
 }
 
 # await WHAT COMMAND...: repeats the command until it succeeds. The limit only keeps a broken run from hanging.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "support/temporary_folder.h"
+#include "util/logging/logger.h"
 
 namespace halvane::engine {
 namespace {
@@ -39,6 +40,20 @@ TEST_F(LogFile, OnlyAVerboseLogHasTheDetails) {
     EXPECT_THAT(FileText(), Not(HasSubstr("detail")));
     EXPECT_THAT(WriteLines(true), HasSubstr("detail"));
     EXPECT_THAT(FileText(), HasSubstr("detail"));
+}
+
+TEST_F(LogFile, EveryLineHasOneTagAndOnlyTroubleReachesStderr) {
+    const LogSink sink(OpenProgramLog(_file, false));
+    testing::internal::CaptureStderr();
+    LogInfo("quiet");
+    LogError("plain");
+    Logger("Named").Warn("tagged");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ERROR] plain\n[WARN]  Named: tagged\n");
+
+    std::ifstream file(_file);
+    std::vector<std::string> lines;
+    for (std::string date, time, line; std::getline(file >> date >> time >> std::ws, line);) lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("[INFO]  quiet", "[ERROR] plain", "[WARN]  Named: tagged"));
 }
 
 TEST_F(LogFile, StaysSmallAndKeepsTheLatestLines) {

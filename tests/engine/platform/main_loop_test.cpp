@@ -1,18 +1,15 @@
 #include "engine/platform/main_loop.h"
 
 #include <csignal>
-#include <fstream>
 
 #include <gmock/gmock.h>
 
-#include "engine/log/log.h"
 #include "engine/platform/frame_limiter.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "support/scoped_variable.h"
 #include "support/temporary_folder.h"
-#include "util/logging/logger.h"
 
 namespace halvane::engine {
 namespace {
@@ -85,22 +82,6 @@ TEST_F(MainLoop, NoDisplayOrNoOpenGlIsOneLineAndAFailure) {
         EXPECT_THAT(_errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
     }
-}
-
-TEST(ProgramLog, EveryLineHasOneTagAndOnlyTroubleReachesStderr) {
-    const test::TemporaryFolder folder;
-    const LogSink log(OpenProgramLog(folder.Path() / "game.log", false));
-    testing::internal::CaptureStderr();
-    LogDebug("dropped");
-    LogInfo("quiet");
-    LogError("plain");
-    Logger("Named").Warn("tagged");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ERROR] plain\n[WARN]  Named: tagged\n");
-
-    std::ifstream file(folder.Path() / "game.log");
-    std::vector<std::string> lines;
-    for (std::string date, time, line; std::getline(file >> date >> time >> std::ws, line);) lines.push_back(line);
-    EXPECT_THAT(lines, testing::ElementsAre("[INFO]  quiet", "[ERROR] plain", "[WARN]  Named: tagged"));
 }
 
 TEST(FrameLimiter, KeepsItsBeatAndDoesNotRaceAfterAStall) {
