@@ -85,8 +85,8 @@ void BuildPopup(Builder& ui, ModalUiPopup&) {
 const ViewTemplate kGameUi("Tiny GameUi", BuildGameUi);
 const ViewTemplate kBottomUi("Tiny BottomUi", BuildBar);
 const ViewTemplate kMainMenu("Tiny MainMenu", BuildMenu);
-const ViewTemplate kCompletePopup("Tiny LevelCompletePopup", BuildPopup);
-const ViewTemplate kFailPopup("Tiny LevelFailPopup", BuildPopup);
+const ViewTemplate kCompleteTemplate("Tiny LevelCompletePopup", BuildPopup);
+const ViewTemplate kFailTemplate("Tiny LevelFailPopup", BuildPopup);
 
 }  // namespace
 

@@ -6,15 +6,9 @@
 #include "services/privacy/consents.h"
 #include "services/tracking/tracking_service.h"
 #include "ui/theme/theme_config.h"
-#include "util/logging/logger.h"
 #include "util/time/time_service.h"
 
 namespace halvane {
-namespace {
-
-constexpr Logger kLogger("AdService");
-
-}  // namespace
 
 AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider)
     : _contexts(contexts),

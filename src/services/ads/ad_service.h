@@ -9,6 +9,7 @@
 #include "app/startup/pending_step.h"
 #include "engine/core/service.h"
 #include "services/ads/ad_provider.h"
+#include "util/logging/logger.h"
 
 namespace halvane {
 
@@ -55,6 +56,8 @@ public:
     void AssertConsentAlert(const Callback& onComplete) const;
 
 private:
+    static constexpr Logger kLogger{"AdService"};
+
     enum class Outcome { Completed, ClosedEarly, Failed };
     using OutcomeHandler = std::function<void(Outcome)>;
 

@@ -4,7 +4,6 @@
 #include "services/ads/ad_service.h"
 #include "ui/theme/theme_config.h"
 #include "ui/views/view_factories.h"
-#include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
 #include "util/strings.h"
 #include "util/time/time_service.h"
@@ -12,7 +11,6 @@
 namespace halvane {
 namespace {
 
-constexpr Logger kLogger("AdService");
 constexpr const char* kNoAdsPopup = "NoAdsPopup";
 
 template <class... Arguments>

@@ -12,7 +12,7 @@
 namespace halvane {
 namespace {
 
-constexpr Logger kLogger("DebugAdProvider");
+constexpr Logger kDebugAdLogger("DebugAdProvider");
 constexpr float kAdDuration = 1;
 constexpr float kReloadDuration = 3;
 constexpr double kRevenue = 0.1;
@@ -24,31 +24,32 @@ DebugAdProvider::DebugAdProvider(Contexts& contexts) : _app(contexts.app) {
 }
 
 void DebugAdProvider::SetConsent(bool consent) {
-    kLogger.Info("DebugAdProvider has consent: {}", BoolText(consent));
+    kDebugAdLogger.Info("DebugAdProvider has consent: {}", BoolText(consent));
     if (OnInitialized) OnInitialized();
 }
 
 void DebugAdProvider::PreloadAds() {
-    kLogger.Info("PreloadAds");
+    kDebugAdLogger.Info("PreloadAds");
 }
 
 void DebugAdProvider::ShowBanner() {
-    kLogger.Debug("ShowBanner");
+    kDebugAdLogger.Debug("ShowBanner");
 }
 
 void DebugAdProvider::SetBannerBackgroundColor(Color color) {
-    kLogger.Debug("SetBannerBackgroundColor RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b, color.a);
+    kDebugAdLogger.Debug("SetBannerBackgroundColor RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", color.r, color.g, color.b,
+                         color.a);
     for (engine::Node* const root : engine::Scene::Instance().Roots()) {
         for (UiBanner* const banner : root->GetAllInChildren<UiBanner>()) banner->SetBannerBackgroundColor(color);
     }
 }
 
 void DebugAdProvider::DestroyBanner() {
-    kLogger.Debug("DestroyBanner");
+    kDebugAdLogger.Debug("DestroyBanner");
 }
 
 void DebugAdProvider::ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) {
-    kLogger.Debug("ShowInterstitial {}", trigger);
+    kDebugAdLogger.Debug("ShowInterstitial {}", trigger);
     TrackingService::Instance().TrackInterstitialShow(trigger, "debug", kRevenue,
                                                       LocaleService::Instance().CountryCode(), "debug", "test");
     engine::DelayedCall(*this, kAdDuration, [onComplete] { onComplete(true); }).SetUnscaled();
@@ -56,7 +57,7 @@ void DebugAdProvider::ShowInterstitial(const std::string& trigger, std::function
 
 void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo,
                                         std::function<void()>) {
-    kLogger.Debug("ShowRewardedVideo {}", trigger);
+    kDebugAdLogger.Debug("ShowRewardedVideo {}", trigger);
     TrackingService::Instance().TrackRewardedVideoShow(trigger, "debug");
     _app.isRewardedVideoAvailable(false);
     engine::DelayedCall(*this, kAdDuration, [onRewardedVideo] { onRewardedVideo(true); }).SetUnscaled();
@@ -64,7 +65,7 @@ void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::functio
 }
 
 void DebugAdProvider::OnApplicationPause(bool pauseStatus) {
-    kLogger.Debug("OnApplicationPause: {}", BoolText(pauseStatus));
+    kDebugAdLogger.Debug("OnApplicationPause: {}", BoolText(pauseStatus));
 }
 
 }  // namespace halvane

@@ -4,14 +4,12 @@
 #include "contexts/contexts.h"
 #include "services/ads/max_config.h"
 #include "services/tracking/tracking_service.h"
-#include "util/logging/logger.h"
 #include "util/random/random_service.h"
 #include "util/strings.h"
 
 namespace halvane {
 namespace {
 
-constexpr Logger kLogger("MaxAdProvider");
 constexpr int kFunnelLength = 16;
 constexpr std::array kBackOffSeconds{4.0f, 8.0f, 16.0f, 30.0f};  // the last holds from then on
 

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "sdk/ads/ad_mediation.h"
 #include "services/ads/ad_provider.h"
+#include "util/logging/logger.h"
 
 namespace halvane {
 
@@ -29,6 +30,8 @@ public:
     void OnApplicationPause(bool) override {}
 
 private:
+    static constexpr Logger kLogger{"MaxAdProvider"};
+
     // One format's round of load, show and load again.
     struct Cycle {
         sdk::AdFormat Format;

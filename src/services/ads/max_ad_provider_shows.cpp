@@ -2,12 +2,9 @@
 #include "contexts/contexts.h"
 #include "services/ads/max_ad_provider.h"
 #include "services/tracking/tracking_service.h"
-#include "util/logging/logger.h"
 
 namespace halvane {
 namespace {
-
-constexpr Logger kLogger("MaxAdProvider");
 
 TrackingService& Tracking() {
     return TrackingService::Instance();

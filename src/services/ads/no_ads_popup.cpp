@@ -14,7 +14,7 @@ void BuildNoAdsPopup(Builder& ui, NoAdsAvailablePopupView& view) {
     });
 }
 
-const ViewTemplate kNoAdsPopup("NoAdsPopup", BuildNoAdsPopup);
+const ViewTemplate kNoAdsPopupTemplate("NoAdsPopup", BuildNoAdsPopup);
 
 }  // namespace
 }  // namespace halvane

@@ -9,7 +9,7 @@
 namespace halvane {
 namespace {
 
-constexpr Logger kLogger("DynamicLinks");
+constexpr Logger kInboxLogger("DynamicLinks");
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void LinkInbox::OnDynamicLink(const std::string& url) const {
         if (const auto link = Uri::Parse(url)) {
             app->ReplaceDynamicLink(std::make_shared<const Uri>(*link));
         } else {
-            kLogger.Warn("Ignoring the malformed link \"{}\"", PercentEncode(url));
+            kInboxLogger.Warn("Ignoring the malformed link \"{}\"", PercentEncode(url));
         }
     });
 }

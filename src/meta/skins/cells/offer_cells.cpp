@@ -9,7 +9,7 @@ namespace halvane {
 namespace {
 
 constexpr float kTurnDuration = 2;
-constexpr float kFadeDuration = 0.3f;
+constexpr float kOfferFadeDuration = 0.3f;
 
 }  // namespace
 
@@ -24,9 +24,9 @@ void SkinSelectionOfferView::PlayUnlockAnimation() {
     engine::Node& rotator = RotatorImage->GetNode();
     rotator.SetActive(true);
     _unlock = engine::Sequence(*this)
-                  .Append(engine::TweenAlpha(*RotatorImage, 1, kFadeDuration))
+                  .Append(engine::TweenAlpha(*RotatorImage, 1, kOfferFadeDuration))
                   .Join(engine::TweenTurn(rotator, {0, 0, 180}, kTurnDuration).SetEase(engine::Ease::Linear))
-                  .Insert(kTurnDuration - kFadeDuration, engine::TweenAlpha(*RotatorImage, 0, kFadeDuration))
+                  .Insert(kTurnDuration - kOfferFadeDuration, engine::TweenAlpha(*RotatorImage, 0, kOfferFadeDuration))
                   .OnComplete([&rotator] { rotator.SetActive(false); });
 }
 

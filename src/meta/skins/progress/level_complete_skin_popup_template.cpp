@@ -7,7 +7,7 @@ namespace {
 using namespace metrics;
 
 constexpr float kTileHeight = 496;
-constexpr float kPictureSize = 256;
+constexpr float kPrizeSize = 256;
 
 // The skin's silhouette, which takes on its colours from the bottom up.
 void BuildPicture(Builder& ui, SkinProgressView& view) {
@@ -32,7 +32,7 @@ SkinProgressView* BuildSkinProgress(Builder& ui) {
     ui.Inside(tile, [&] {
         view.Frame = ui.Panel(palette::kWell)->Image;
         ui.Copy("SkinProgress.UnlockLabel").FontSize(38).Height(48);
-        view.ImageGroup = &ui.Box("ImageGroup", [&] { BuildPicture(ui, view); }).Size(kPictureSize).GetNode();
+        view.ImageGroup = &ui.Box("ImageGroup", [&] { BuildPicture(ui, view); }).Size(kPrizeSize).GetNode();
         ui.Box("Bar", bar).Height(32);
         const auto text = ui.Text({}, 50).Named("ProgressText").Height(80);
         view.ProgressText = text;
