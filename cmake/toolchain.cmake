@@ -21,10 +21,13 @@ if(HALVANE_SANITIZERS)
     add_link_options(-fsanitize=${HALVANE_SANITIZERS})
 endif()
 
+# File names in messages start at the project's root, wherever it is checked out.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The sloppiness lets ccache work with precompiled headers; the base folder lets checkouts share results.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
