@@ -7,8 +7,8 @@
 
 #include "app/config/config_file.h"
 #include "app/config/remote_config.h"
+#include "app/config/xpromo_entry.h"
 #include "sdk/attribution/attribution_sdk.h"
-#include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 

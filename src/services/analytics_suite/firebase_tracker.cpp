@@ -1,11 +1,11 @@
 #include "services/analytics_suite/firebase_tracker.h"
 
+#include "app/config/xpromo_entry.h"
 #include "contexts/contexts.h"
 #include "services/analytics_suite/skin_purchase.h"
 #include "services/analytics_suite/user_properties.h"
 #include "services/tracking/tracked_values.h"
 #include "services/tracking/tracking_events.h"
-#include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 namespace {

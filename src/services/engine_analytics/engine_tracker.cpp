@@ -1,10 +1,10 @@
 #include "services/engine_analytics/engine_tracker.h"
 
+#include "app/config/xpromo_entry.h"
 #include "contexts/contexts.h"
 #include "sdk/engine_analytics/engine_analytics.h"
 #include "services/tracking/tracked_values.h"
 #include "services/tracking/tracking_events.h"
-#include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 namespace {

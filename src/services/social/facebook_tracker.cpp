@@ -1,10 +1,10 @@
 #include "services/social/facebook_tracker.h"
 
+#include "app/config/xpromo_entry.h"
 #include "contexts/contexts.h"
 #include "sdk/social/social_sdk.h"
 #include "services/tracking/tracked_values.h"
 #include "services/tracking/tracking_events.h"
-#include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "app/config/xpromo_entry.h"
 #include "contexts/contexts.h"
 #include "services/tracking/tracked_values.h"
-#include "services/xpromo/xpromo_entry.h"
 #include "util/logging/logger.h"
 #include "util/strings.h"
 

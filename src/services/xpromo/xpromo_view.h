@@ -1,13 +1,13 @@
 // The cross-promotion tile: plays the clips of the maker's other apps in turn, and opens the store when it is tapped.
 #pragma once
 
+#include "app/config/xpromo_entry.h"
 #include "contexts/contexts.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/tween/tween.h"
 #include "engine/video/video_player.h"
-#include "services/xpromo/xpromo_entry.h"
 
 namespace halvane {
 

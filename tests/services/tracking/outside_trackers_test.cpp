@@ -1,8 +1,8 @@
 // The names and parameters under which each event reaches the outside services. Their reports depend on every one.
 #include <gmock/gmock.h>
 
+#include "app/config/xpromo_entry.h"
 #include "services/tracking/tracking_service.h"
-#include "services/xpromo/xpromo_entry.h"
 #include "support/app_test.h"
 #include "support/journal_reader.h"
 
