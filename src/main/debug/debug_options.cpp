@@ -37,7 +37,7 @@ DebugOptions::DebugOptions(Contexts& contexts, engine::DebugPanel& panel)
     : _app(contexts.app), _game(contexts.game), _panel(panel) {}
 
 bool DebugOptions::NeedLevels() const {
-    return Need(_game.hasCompletedLevels(), "game with levels");
+    return Need(LevelService::LevelCount() > 0, "game with levels");
 }
 
 bool DebugOptions::NeedServices() const {

@@ -252,6 +252,28 @@ TEST_F(DebugOptionsTest, WithoutAGameItsOptionsLogOneLineAndDoNothing) {
     }
 }
 
+TEST_F(DebugOptionsTest, AGameWhoseLevelsCannotBeReadHasNoLevelToDecide) {
+    WriteAsset("Belvex/_names.json", "levels");
+    ExpectError("_names.json");
+    StartWithPanel();
+    for (const char* name : {"LevelFail", "LevelComplete"}) Use(name);
+    EXPECT_THAT(Log().Lines(), Contains(HasSubstr("no game with levels")).Times(2));
+    EXPECT_EQ(Saves().GetInt("Belvex.CompletedLevels"), 0);
+}
+
+TEST_F(DebugOptionsTest, ForcesTheConsentPopupOnTheNextStart) {
+    StartWithPanel();
+    Use("ForceGdprPopup");
+    Quit();
+    Launch();
+    Await("GdprPopup");
+
+    _panel = &AddDebugPanel();
+    Use("RemoveForceGdprPopup");
+    Restart();
+    EXPECT_FALSE(App().isUserAffectedByGdpr());
+}
+
 TEST_F(DebugOptionsTest, EveryOptionBearsBeingUsedBeforeTheGameAndAfterIt) {
     ExpectError("Test exception");
     for (const bool unloaded : {false, true}) {
