@@ -1,6 +1,7 @@
 #include "games/belvex/field/floor_look.h"
 
 #include "engine/math/math.h"
+#include "games/belvex/mesh/mesh_generator.h"
 #include "games/belvex/physics/physical_setup.h"
 
 namespace halvane::belvex {
@@ -9,7 +10,7 @@ namespace {
 constexpr Color kTable = Color::Hex(0x5F78FF);
 
 // The funnel's second texture coordinate runs from the lip to the rim.
-constexpr float kLipRadius = kHoleRadius + 0.3f;
+constexpr float kLipRadius = kHoleRadius + MeshGenerator::kLipSize;
 constexpr int kFloorRows = 512;
 
 struct LiningEdge {

@@ -10,7 +10,6 @@ namespace {
 using engine::Mesh;
 
 constexpr int kTubeSides = 12;
-constexpr float kLipSize = 0.3f;
 
 enum class TubeEnd { Start, End };
 

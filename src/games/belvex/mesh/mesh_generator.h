@@ -7,6 +7,9 @@
 
 namespace halvane::belvex::MeshGenerator {
 
+// How wide and how high the funnel's lip is.
+inline constexpr float kLipSize = 0.3f;
+
 // A closed, twelve-sided tube along at least two points in the plane of the screen.
 engine::Mesh GetTubeMesh(std::span<const Vector3> points, float radius);
 

@@ -37,10 +37,6 @@ bool IsLiveRing(GameEntity& entity) {
     return entity.hasBelvexRingPosition() && !entity.isDestroyed();
 }
 
-int Stars(const GameContext& game) {
-    return game.hasBelvexStars() ? game.belvexStars().Value : 0;
-}
-
 // Decides the level a moment after its last ring has settled, in which a ring may still roll in.
 class CheckFailSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
@@ -60,7 +56,7 @@ private:
         _delay = engine::DelayedCall(_life, kSecondsToDecide, [this] { Decide(); }).SetUnscaled();
     }
 
-    void Decide() { Stars(_game) < 1 ? _game.isLevelFailed(true) : _game.isLevelComplete(true); }
+    void Decide() { EarnedStars(_game) < 1 ? _game.isLevelFailed(true) : _game.isLevelComplete(true); }
 
     GameContext& _game;
     RingCounts _rings;
@@ -72,10 +68,14 @@ void CountStars(GameContext& game, int rings, int solved) {
     const int one = StarCounts::GetOneStarCount(rings), two = StarCounts::GetTwoStarCount(rings);
     const int stars = solved == rings ? 3 : solved >= two ? 2 : solved >= one ? 1 : 0;
     game.ReplaceBelvexMinRingCount(std::min(solved, one), one);
-    if (stars != Stars(game)) game.ReplaceBelvexStars(stars);
+    if (stars != EarnedStars(game)) game.ReplaceBelvexStars(stars);
 }
 
 }  // namespace
+
+int EarnedStars(const GameContext& game) {
+    return game.hasBelvexStars() ? game.belvexStars().Value : 0;
+}
 
 WinConditionFeature::WinConditionFeature(Contexts& contexts) {
     GameContext& game = contexts.game;

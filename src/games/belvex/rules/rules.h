@@ -6,6 +6,9 @@
 
 namespace halvane::belvex {
 
+// Of the current level so far: 0 to 3.
+int EarnedStars(const GameContext& game);
+
 class WinConditionFeature : public ecs::Feature {
 public:
     explicit WinConditionFeature(Contexts& contexts);

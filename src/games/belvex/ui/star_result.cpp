@@ -1,5 +1,6 @@
 #include "games/belvex/ui/star_result.h"
 
+#include "games/belvex/rules/rules.h"
 #include "services/ads/ad_buttons.h"
 
 namespace halvane::belvex {
@@ -7,13 +8,8 @@ namespace {
 
 constexpr float kStarSize = 152;
 
-int EarnedStars() {
-    const GameContext& game = Contexts::sharedInstance().game;
-    return game.hasBelvexStars() ? game.belvexStars().Value : 0;
-}
-
-bool OffersRestart() {
-    return EarnedStars() > 0 && EarnedStars() < kMaxStars;
+bool OffersRestart(int stars) {
+    return stars > 0 && stars < kMaxStars;
 }
 
 // Stands in for the restart view after a perfect level, and after one that was skipped without a star.
@@ -24,11 +20,12 @@ public:
 private:
     void OnEnable() override {
         constexpr float kFirstDelay = 0.7f, kInterval = 0.18f;
-        AnyPart(GetNode()).Group().SetAlpha(OffersRestart() ? 0 : 1);
+        const int stars = EarnedStars(Contexts::sharedInstance().game);
+        AnyPart(GetNode()).Group().SetAlpha(OffersRestart(stars) ? 0 : 1);
         _lighting = engine::Sequence(*this).AppendInterval(kFirstDelay);
         for (StarView* star : StarViews) {
             star->Setup(false);
-            if (EarnedStars() < kMaxStars) continue;
+            if (stars < kMaxStars) continue;
             _lighting.AppendCallback([star] { star->Activate(); }).AppendInterval(kInterval);
         }
     }
@@ -56,8 +53,9 @@ void StarRestartButtonView::Link(Contexts& contexts, GameEntity& entity) {
 }
 
 void StarRestartButtonView::OnEnable() {
-    SetEnabled(OffersRestart());
-    for (int i = 0; OffersRestart() && i < EarnedStars(); ++i) StarViews[i]->Activate();
+    const int stars = EarnedStars(_contexts->game);
+    SetEnabled(OffersRestart(stars));
+    for (int i = 0; OffersRestart(stars) && i < stars; ++i) StarViews[i]->Activate();
 }
 
 void StarRestartButtonView::OnDisable() {
