@@ -87,6 +87,22 @@ TEST_F(BelvexTest, RingsRideInOnTheRodHoweverOftenTheLevelRestarts) {
     for (const GameEntity& ring : Rings()) EXPECT_FALSE(ring.isBelvexOffTheRod());
 }
 
+TEST_F(BelvexTest, TheOldRodLeavesToTheLeftAndNoLongerTurns) {
+    Play();
+    DragAround(10, 0.1f);
+    Advance(1);
+    const Ref<engine::Node> old = &Rod();
+    const Quaternion rotation = old->Rotation();
+
+    LevelService::StartNextLevel();
+    Advance(0.9f);
+    ASSERT_TRUE(old);
+    EXPECT_NEAR(old->Position().x, -20, 0.5f);
+    EXPECT_EQ(old->Rotation(), rotation);
+    Advance(0.2f);
+    EXPECT_FALSE(old);
+}
+
 TEST_F(BelvexTest, ALevelThatIsReplacedBeforeItsFirstFrameLeavesNothingBehind) {
     Launch();
     ASSERT_TRUE(AdvanceUntil([] { return Game().isBelvexRod(); }));

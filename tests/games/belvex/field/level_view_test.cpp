@@ -40,6 +40,16 @@ TEST_F(LevelViewTest, TheHoleAnswersInTheRingsColour) {
     EXPECT_EQ(View().SpriteRenderer->Tint, color.WithAlpha(0));
 }
 
+TEST_F(LevelViewTest, AWinHidesTheArrowsAndFiresTheCannonsHalfASecondLater) {
+    Play();
+    Game().isLevelComplete(true);
+    Advance(0.4f);
+    EXPECT_FALSE(IsShown("Arrow"));
+    EXPECT_EQ(View().LevelCompleteParticleSystems[0]->ParticleCount(), 0);
+    Advance(0.2f);
+    for (const auto* cannon : View().LevelCompleteParticleSystems) EXPECT_EQ(cannon->ParticleCount(), 20);
+}
+
 TEST_F(LevelViewTest, AWordOfPraiseFloatsUpAndGoes) {
     Play();
     View().PerfectRing(0);

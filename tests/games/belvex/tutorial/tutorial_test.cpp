@@ -31,6 +31,17 @@ TEST_F(TutorialTest, TheHandAndTheArrowsShowOnTheFirstLevelsAndTheEndIsReportedO
     EXPECT_FALSE(IsShown("TutorialHand"));
 }
 
+TEST_F(TutorialTest, TheHandSweepsClockwiseBelowTheRodAgainAndAgain) {
+    Play();
+    const engine::Node& hand = *FindShown("TutorialHand");
+    for (int loop = 0; loop < 2; ++loop) {
+        for (const Vector2 place : {Vector2(403.6f, 221.2f), Vector2(270, 193.5f), Vector2(136.4f, 221.2f)}) {
+            EXPECT_TRUE(AdvanceUntil([&] { return glm::distance(Vector2(hand.Position()), place) < 4; }, 1.5f))
+                << place.x;
+        }
+    }
+}
+
 TEST_F(TutorialTest, TheHandInTheWorldTracesItsPathUntilItIsRemoved) {
     Start();
     auto& view = Assets::InstantiateRequired<TutorialView>(false, "TutorialView");
