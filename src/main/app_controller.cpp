@@ -2,7 +2,9 @@
 
 #include "app/config/service_config.h"
 #include "contexts/contexts.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "main/app_systems.h"
 #include "sdk/outside_services.h"
 #include "ui/views/view.h"
@@ -21,6 +23,8 @@ AppController::AppController(std::vector<GameFactory> games, const ServiceChoice
 AppController::~AppController() = default;
 
 void AppController::OnStart() {
+    // A game reads its configs some frames into start-up, and a start that fails there must leave the saves alone.
+    engine::Preferences::Instance().SetHeld(true);
     _appSystems->Initialize();
     Assets::Instantiate(false, "SplashScreen");
 }
@@ -29,6 +33,12 @@ void AppController::OnFrame() {
     _outsideServices->Answers.Drain();
     _appSystems->Execute();
     _appSystems->Cleanup();
+
+    // What the player answers or leaves behind during start-up is worth saving too.
+    const AppContext& app = _contexts->app;
+    if (app.isGameReady() || app.isAppPaused() || engine::Input::Instance().Pointer().Pressed) {
+        engine::Preferences::Instance().SetHeld(false);
+    }
 }
 
 void AppController::OnPause(bool paused) {

@@ -10,7 +10,7 @@ mkdir empty
 expect_refusal "App Config.json" "$program" --assets empty
 [[ ! -e $saves ]] || fail "A refused start wrote the saves"
 
-# The saves appear with the first whole frame.
+# The saves appear when start-up has succeeded.
 start "$program"
 await "the saves" test -e "$saves"
 quit

@@ -23,6 +23,7 @@ void AppHarness::PatchConfig(std::string_view name, std::string_view field, engi
 
 void AppHarness::Launch() {
     // A fresh engine takes the new settings, and finds what was seeded on the disk as a real start would.
+    Saves().SetHeld(false);
     Saves().Commit();
     RestartEngine();
     Engine().Start(std::make_unique<AppController>(_games.value_or(GameRegistration::All()), _chooseServices));

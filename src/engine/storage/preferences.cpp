@@ -78,7 +78,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-    if (!_mayWrite || (_changedKeys.empty() && !_needsRewrite)) return;
+    if (!_mayWrite || _isHeld || (_changedKeys.empty() && !_needsRewrite)) return;
     if (_commitsToSkip > 0) {
         --_commitsToSkip;
         return;

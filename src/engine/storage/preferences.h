@@ -42,6 +42,9 @@ public:
     // What the player has to be told about the saves, once: that they were damaged, or cannot be written.
     std::optional<std::string> TakeNotice() { return std::exchange(_notice, std::nullopt); }
 
+    // While it is held, writes gather in memory and nothing is committed.
+    void SetHeld(bool held) { _isHeld = held; }
+
     // For the engine's loop. A failed commit is tried again some frames later, or by the next one after RetryAtOnce.
     void Commit();
     void RetryAtOnce() { _commitsToSkip = 0; }
@@ -59,6 +62,7 @@ private:
     std::set<std::string> _changedKeys;
     std::optional<std::string> _notice;
     bool _mayWrite = true;
+    bool _isHeld = false;
     bool _needsRewrite = false;
     bool _failureReported = false;
     int _commitsToSkip = 0;
