@@ -1,5 +1,6 @@
 #include "meta/skins/skin_feature.h"
 
+#include "meta/skins/owed_skin.h"
 #include "meta/skins/skin_initialize_system.h"
 #include "meta/skins/skin_markers.h"
 #include "meta/skins/skin_migration.h"
@@ -22,6 +23,7 @@ SkinFeature::SkinFeature(Contexts& contexts) {
     AddSkinProgressUserDataSystems(*this, contexts);
     AddSkinLevelUnlockSystem(*this, contexts);
     AddPreviousSelectedSkinUserDataSystem(*this, contexts);
+    AddOwedSkinSystem(*this, contexts);
     AddSkinCostSystem(*this, contexts);
     AddUnseenSkinsSystem(*this, contexts);
     AddSkinCanPurchaseSystem(*this, contexts);

@@ -10,6 +10,9 @@ constexpr std::string_view kSeen = ".Skin.Seen";
 constexpr std::string_view kUnlocked = ".Skin.Unlocked";
 constexpr std::string_view kUnlockable = ".Skin.Unlockable";
 
+// The id of a skin that is paid for and not yet given.
+constexpr std::string_view kOwed = ".Skin.Owed";
+
 constexpr std::string_view kProgress = ".Skin.Progress";
 constexpr std::string_view kProgressCurrentSkin = ".Skin.Progress.CurrentSkin";
 constexpr std::string_view kProgressPreviousSkin = ".Skin.Progress.PreviousSkin";

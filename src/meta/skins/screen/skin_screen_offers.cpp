@@ -1,6 +1,7 @@
 // The part of the skin screen that sells: a random skin for coins or for a video, and coins for a video.
 #include "app/config/currency_config.h"
 #include "app/config/skin_config.h"
+#include "meta/skins/owed_skin.h"
 #include "meta/skins/screen/skin_screen_view.h"
 #include "meta/skins/skin_service.h"
 #include "services/ads/ad_buttons.h"
@@ -47,6 +48,7 @@ void SkinScreenView::UnlockRandomForVideo() {
         EndRoulette();
         std::vector<std::string> candidates = LockedIds(skinIds, SkinUnlockType::RewardedRandom);
         if (candidates.empty()) return;
+        OweSkin(candidates.front());
         Spin(std::move(candidates), true);
         // The player may have left while the video was loading.
         if (!LinkedEntity()) EndRoulette();

@@ -179,6 +179,23 @@ TEST_F(SkinScreenTest, QuittingDuringARoulettePaidByAVideoAwardsTheSkin) {
     EXPECT_EQ(Selected(), "Lucky");
 }
 
+TEST_F(SkinScreenTest, ACrashAtAnyFrameOfARoulettePaidByAVideoStillAwardsThatOneSkin) {
+    // At its start, and around the frame in which it ends.
+    for (const int frames : {0, 176, 177, 178, 179, 180, 181}) {
+        Saves().DeleteKey("Belvex.Skin.Unlocked");
+        Saves().DeleteKey("Belvex.Skin.Selected.Ring");
+        StartWithCoins(0, kVideos);
+        Tap("UnlockRandomRewardedButton");
+        WatchVideo(*this);
+        Step(frames);
+        CrashAndRestart();
+        EXPECT_TRUE(Owns("Lucky") && !Owns("Luckier")) << frames;
+        EXPECT_EQ(Selected(), "Lucky") << frames;
+        Crash();
+        EXPECT_FALSE(Saves().HasKey("Belvex.Skin.Owed")) << frames;
+    }
+}
+
 TEST_F(SkinScreenTest, AVideoPaysCoinsOnceAndNeverOverflows) {
     StartWithCoins(40);
     EXPECT_EQ(TextOf("AdReward"), "+60");
