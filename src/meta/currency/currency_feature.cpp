@@ -7,6 +7,8 @@
 #include "app/user_data/user_data_system.h"
 #include "contexts/contexts.h"
 #include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
+#include "meta/currency/currency_requests.h"
 #include "meta/currency/win_reward.h"
 #include "services/analytics_suite/user_properties.h"
 #include "ui/views/view_factories.h"
@@ -49,6 +51,7 @@ private:
         game.ReplaceCurrency(std::max(SaturatingAdd(game.currency().Value, sum), 0));
         // Stored in this frame, together with whatever earned it.
         _userData.Execute();
+        engine::Preferences::Instance().DeleteKey(kUncollectedGrantsKey);
     }
 
     Contexts& _contexts;
@@ -86,6 +89,9 @@ CurrencyFeature::CurrencyFeature(Contexts& contexts) {
         "CurrencyUserDataSystem", "Game.Currency", game, GameMatcher::Currency().Added(),
         [&game](const std::string& key) { game.ReplaceCurrency(std::max(LoadPreference(key, 0), 0)); },
         [&game](const std::string& key) { StorePreference(key, game.currency().Value); });
+    AddInitialize("RestoreUncollectedGrantsSystem", [&game] {
+        if (const int amount = LoadPreference(kUncollectedGrantsKey, 0); amount > 0) CollectCurrency(game, amount);
+    });
     AddUnpaidWinSystem(*this, game);
     Add<CollectCurrencySystem>(contexts, balance);
 

@@ -1,5 +1,6 @@
 #include "meta/currency/currency_requests.h"
 
+#include "app/user_data/preference_values.h"
 #include "contexts/contexts.h"
 #include "services/tracking/tracking_service.h"
 #include "util/math/integers.h"
@@ -31,6 +32,7 @@ GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amou
 
 void GrantCurrency(GameContext& game, const std::string& trigger, int amount, std::optional<Vector2> source) {
     TrackingService::Instance().TrackCurrencyReceived(trigger, amount, SaturatingAdd(game.currency().Value, amount));
+    StorePreference(kUncollectedGrantsKey, SaturatingAdd(LoadPreference(kUncollectedGrantsKey, 0), amount));
     GameEntity& request = CollectCurrency(game, amount);
     if (source) request.AddCurrencySourceScreen(*source);
 }

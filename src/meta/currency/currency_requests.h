@@ -23,4 +23,7 @@ GameEntity& CollectCurrencyAt(GameContext& game, Vector3 worldPosition, int amou
 // Collects a reward, with coins that fly from the screen position if one is given, and reports it to the trackers.
 void GrantCurrency(GameContext& game, const std::string& trigger, int amount, std::optional<Vector2> source = {});
 
+// A frame may end between a grant and the next pass, so the sum of those that wait is in the saves under this key.
+inline constexpr char kUncollectedGrantsKey[] = "Game.Currency.Uncollected";
+
 }  // namespace halvane

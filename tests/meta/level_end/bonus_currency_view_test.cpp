@@ -73,6 +73,8 @@ TEST_F(BonusCurrencyTest, AWinIsPaidOnceWheneverTheProgramEnds) {
         {"before the popup", [&] { Settle(), Step(2); }, kReward},
         {"in its entrance", [&] { Settle(), Await(kCompletePopup); }, kReward},
         {"in the video", [&] { tapBonus(), Advance(1); }, kReward},
+        {"as the video ends", [&] { tapBonus(), Advance(1), AdvanceUntil([] { return !App().isShowingAd(); }); },
+         3 * kReward},
         {"after the video", [&] { tapBonus(), WatchVideo(*this); }, 3 * kReward},
         {"under another popup", [&] { SetAdFill(false), tapBonus(), Advance(1); }, kReward},
         {"after Continue", [&] { Win(), Tap("ContinueButton"); }, kReward},
