@@ -6,6 +6,7 @@
 #include "contexts/contexts.h"
 #include "engine/storage/preferences.h"
 #include "services/tracking/tracking_service.h"
+#include "util/math/integers.h"
 #include "util/time/time_service.h"
 
 namespace halvane {
@@ -56,7 +57,7 @@ SessionFeature::SessionFeature(Contexts& contexts) {
         EndOrStartSession(app);
     }).Where([&](AppEntity&) { return app.hasSessionStart() && !app.isShowingAd(); });
     AddReactive("TotalSessionsSystem", app, AppMatcher::SessionStart().Added(),
-                [&] { app.ReplaceTotalSessions(app.totalSessions().Value + 1); });
+                [&] { app.ReplaceTotalSessions(SaturatingAdd(app.totalSessions().Value, 1)); });
     AddExecute("TotalSessionLengthSystem", [&app, uncounted = 0.0f]() mutable { CountFrame(app, uncounted); });
 }
 

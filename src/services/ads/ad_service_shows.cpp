@@ -7,6 +7,7 @@
 #include "util/main_thread_dispatcher.h"
 #include "util/strings.h"
 #include "util/time/time_service.h"
+#include "util/math/integers.h"
 
 namespace halvane {
 namespace {
@@ -141,13 +142,13 @@ void AdService::RestartPacing(DateTime from) {
 
 void AdService::CountInterstitial() {
     _app.ReplaceInterstitial(TimeService::Instance().UtcNow());
-    _app.ReplaceTotalInterstitials(_app.totalInterstitials().Value + 1);
+    _app.ReplaceTotalInterstitials(SaturatingAdd(_app.totalInterstitials().Value, 1));
     if (_app.isFirstSession()) _app.ReplaceTotalInterstitialsFirstSession(_app.totalInterstitials().Value);
 }
 
 void AdService::CountRewardedVideo() {
     _app.ReplaceRewardedVideo(TimeService::Instance().UtcNow());
-    _app.ReplaceTotalRewardedVideos(_app.totalRewardedVideos().Value + 1);
+    _app.ReplaceTotalRewardedVideos(SaturatingAdd(_app.totalRewardedVideos().Value, 1));
     if (_app.isFirstSession()) _app.ReplaceTotalRewardedVideosFirstSession(_app.totalRewardedVideos().Value);
 }
 

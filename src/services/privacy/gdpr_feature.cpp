@@ -47,7 +47,9 @@ void AddStoredConsent(ecs::Feature& feature, std::string name, std::string_view 
                       const ecs::Matcher<AppEntity>& matcher, Component& (AppContext::*get)() const,
                       void (AppContext::*replace)(GdprStatus)) {
     const auto load = [&app, replace](const std::string& at) {
-        (app.*replace)(LoadPreference(at, app.isUserAffectedByGdpr() ? GdprStatus::OptOut : GdprStatus::NotAffected));
+        const GdprStatus unanswered = app.isUserAffectedByGdpr() ? GdprStatus::OptOut : GdprStatus::NotAffected;
+        const GdprStatus stored = LoadPreference(at, unanswered);
+        (app.*replace)(stored >= GdprStatus::NotAffected && stored <= GdprStatus::OptOut ? stored : unanswered);
     };
     const auto store = [&app, get](const std::string& at) { StorePreference(at, (app.*get)().Value); };
     feature.Add<UserDataSystem<AppEntity>>(std::move(name), key, app, matcher.Added(), load, store);

@@ -2,6 +2,7 @@
 
 #include "contexts/contexts.h"
 #include "util/logging/logger.h"
+#include "util/math/integers.h"
 
 namespace halvane {
 
@@ -20,7 +21,7 @@ void TrackingService::Track(const std::function<void(ITracker&)>& call) {
 void TrackingService::TrackInterstitialShow(const std::string& trigger, const std::string& funnel, double revenue,
                                             const std::string& country, const std::string& network,
                                             const std::string& adUnitId) {
-    const int total = _contexts.app.totalInterstitials().Value + 1;
+    const int total = SaturatingAdd(_contexts.app.totalInterstitials().Value, 1);
     switch (total) {
         case 10: Send(&ITracker::TrackInterstitials10); break;
         case 25: Send(&ITracker::TrackInterstitial25); break;
@@ -35,7 +36,7 @@ void TrackingService::TrackInterstitialShow(const std::string& trigger, const st
 void TrackingService::TrackRewardedVideoComplete(const std::string& trigger, const std::string& funnel, double revenue,
                                                  const std::string& country, const std::string& network,
                                                  const std::string& adUnitId) {
-    const int total = _contexts.app.totalRewardedVideos().Value + 1;
+    const int total = SaturatingAdd(_contexts.app.totalRewardedVideos().Value, 1);
     Send(&ITracker::TrackRewardedVideoComplete, trigger, total, funnel, revenue, country, network, adUnitId);
 }
 

@@ -1,5 +1,7 @@
 #include "games/belvex/stages/stage_feature.h"
 
+#include <algorithm>
+
 #include "app/config/level_config.h"
 #include "contexts/contexts.h"
 #include "games/belvex/config/belvex_config.h"
@@ -39,7 +41,7 @@ StageFeature::StageFeature(Contexts& contexts) {
     AddReactive("StageCompleteSystem", game, GameMatcher::LevelComplete().Added(), [this, &contexts] {
         CompleteStage(contexts);
     }).OnInitialize([&game] {
-          SetStage(game, SavegameService::HighestLevel());
+          SetStage(game, std::clamp(SavegameService::HighestLevel(), 0, LevelService::LevelCount()));
       }).OnTearDown([this] { _afterWin.Kill(); });
 }
 
