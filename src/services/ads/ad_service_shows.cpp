@@ -5,9 +5,9 @@
 #include "ui/theme/theme_config.h"
 #include "ui/views/view_factories.h"
 #include "util/main_thread_dispatcher.h"
+#include "util/math/integers.h"
 #include "util/strings.h"
 #include "util/time/time_service.h"
-#include "util/math/integers.h"
 
 namespace halvane {
 namespace {

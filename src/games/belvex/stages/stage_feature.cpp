@@ -38,11 +38,11 @@ StageFeature::StageFeature(Contexts& contexts) {
         game.ReplaceBelvexStageLevel(
             StageStats::GetStageLevel(LevelService::CurrentLevel(), game.belvexStageCounts().Value));
     });
-    AddReactive("StageCompleteSystem", game, GameMatcher::LevelComplete().Added(), [this, &contexts] {
-        CompleteStage(contexts);
-    }).OnInitialize([&game] {
-          SetStage(game, std::clamp(SavegameService::HighestLevel(), 0, LevelService::LevelCount()));
-      }).OnTearDown([this] { _afterWin.Kill(); });
+    AddReactive("StageCompleteSystem", game, GameMatcher::LevelComplete().Added(),
+                [this, &contexts] { CompleteStage(contexts); })
+        .OnInitialize(
+            [&game] { SetStage(game, std::clamp(SavegameService::HighestLevel(), 0, LevelService::LevelCount())); })
+        .OnTearDown([this] { _afterWin.Kill(); });
 }
 
 void StageFeature::CompleteStage(Contexts& contexts) {

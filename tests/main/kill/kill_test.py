@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Kills the real program at random moments of play and buying, and audits its saves after each frame and each kill.
+
+The saves must be intact, hold everything that the finished frames did, and hold no half of anything: no win without its
+coins, no skin without its price. Each run goes on from what the last kill left.
+"""
+
+import argparse
+import collections
+import contextlib
+import json
+import os
+import pathlib
+import random
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+import blind_player
+
+ASSETS = pathlib.Path(__file__).parents[3] / "assets"
+START_COINS = 4000
+PRICE = 200  # of the roulette
+WIN = 1
+VIDEO = 100_000  # what any video adds to the coins, so that it can be told from the rest
+RULES = {
+    "Belvex Config": {"StageCounts": [1]},
+    "Belvex CurrencyConfig": {"CurrencyFromLevelCompleteMin": WIN, "CurrencyFromLevelCompleteMax": WIN,
+                              "CurrencyMultiplier": VIDEO // WIN + 1},
+    "Belvex LevelConfig": {"MinLevelForBottomUi": 100_000},  # no skipping
+    "Belvex SkinConfig": {"SkinUnlockLevel": 1, "SpecificThemeCost": [PRICE], "AdReward": VIDEO},
+}
+KILLS_PER_PLAYER = 20  # then there is little left to buy
+LONGEST_RUN = 3000  # frames
+# When to kill, and how often. A deal is a write in a frame that wins a level, pays coins or gives a skin.
+MOMENTS = {"start-up": 1, "frame": 4, "write": 2, "deal": 3}
+FRAME_SECONDS, COMMIT_SECONDS = 1e-3, 1e-4  # roughly; nothing that is checked depends on them
+DEAL = re.compile("TrackLevelComplete|TrackSkinUnlocked|TrackCurrencyReceived")
+
+
+def make_assets(folder):
+    """Copies the assets with round numbers, and the first level throughout. Returns the price of each skin."""
+    def patch(file, fields):
+        file.write_text(json.dumps(json.loads(file.read_text()) | fields))
+
+    shutil.copytree(ASSETS, folder)
+    for name, fields in RULES.items():
+        patch(folder / f"configs/{name}.json", fields)
+    index = folder / "Belvex/_names.json"
+    names = json.loads(index.read_text())["LevelNames"]
+    for name in names[1:]:
+        shutil.copy(index.with_stem(names[0]), index.with_stem(name))
+    skins = json.loads((folder / "configs/Belvex SkinsConfig.json").read_text())["RingSkins"]
+    # Those that come with levels or time are worked out anew at every start, so they cannot be lost.
+    return {skin["Id"]: {"Money": PRICE, "Buy": skin["UnlockOrder"]}.get(skin["UnlockType"], 0)
+            for skin in skins if not skin.get("UnlockedByDefault") and skin["UnlockType"] not in ("Level", "Time")}
+
+
+def require(condition, fault):
+    if not condition:
+        raise AssertionError(fault)
+
+
+class Ledger:
+    """What the saves must hold by now."""
+
+    def __init__(self, prices):
+        self.prices = prices
+        self.wins = 0
+        self.skins = set()
+        self.video_coins = 0
+
+    def hear(self, line):
+        self.wins += "TrackLevelComplete(" in line
+        self.skins |= self.prices.keys() & re.findall(r"TrackSkinUnlocked\(\w+, (\w+)", line)
+
+    def audit(self, saves):
+        wins = saves.get("Belvex.CompletedLevels", 0)
+        require(wins == self.wins, f"{wins} levels are saved, and {self.wins} were won")
+        require(wins == saves.get("Belvex.TotalLevelCompletes", 0), "The statistics disagree with the progress")
+        owned = set(saves.get("Belvex.Skin.Unlocked", "").split(", "))
+        require(owned >= self.skins, f"Skins are missing: {self.skins - owned}")
+        require(saves.get("Belvex.Skin.Selected.Ring", "") in owned, "The selected skin is not owned")
+        spent = sum(self.prices.get(skin, 0) for skin in owned)
+        require(spent == saves.get("Game.CurrencySpent", 0), f"The skins cost {spent}")
+        coins = sum(saves.get("Game.Currency" + part, 0) for part in ("", ".UnpaidWin", ".Uncollected"))
+        video_coins = coins + spent - START_COINS - wins * WIN
+        require(video_coins % VIDEO == 0 and video_coins >= self.video_coins, "The coins do not add up")
+        self.video_coins = video_coins
+
+
+class Player:
+    """One data folder, and the runs of the program on it."""
+
+    def __init__(self, command, environment, home, prices):
+        self.command = command
+        self.environment = environment | {"XDG_DATA_HOME": str(home), "XDG_STATE_HOME": str(home / "state")}
+        self.file = home / "belvex/preferences.db"
+        self.ledger = Ledger(prices)
+        self.log = []
+        self.screen = None
+        self.file.parent.mkdir(parents=True)
+        with contextlib.closing(sqlite3.connect(self.file, isolation_level=None)) as database:
+            database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID")
+            database.execute("INSERT INTO preferences VALUES('Game.Currency', ?)", [START_COINS])
+        self.saves = self.read_saves(self.file)
+
+    @staticmethod
+    def read_saves(file):
+        with contextlib.closing(sqlite3.connect(file)) as database:
+            require(database.execute("PRAGMA integrity_check").fetchall() == [("ok",)], "The saves are damaged")
+            return dict(database.execute("SELECT key, value FROM preferences"))
+
+    def look_at_saves(self):
+        """Reads a copy, so that recovering from a kill is left to the program."""
+        with tempfile.TemporaryDirectory(dir=self.file.parents[1]) as copy:
+            for file in self.file.parent.glob(self.file.name + "*"):
+                shutil.copy(file, copy)
+            return self.read_saves(pathlib.Path(copy) / self.file.name)
+
+    def accept(self, saves, lines):
+        self.saves = saves
+        for line in lines:
+            self.ledger.hear(line)
+        self.ledger.audit(saves)
+
+    def play_until_killed(self, moment, chance):
+        """Returns how many frames were finished, and whether the saves also hold the one that was cut short."""
+        self.log, self.screen = [], "splash"
+        with subprocess.Popen(self.command, env=self.environment, text=True, bufsize=1, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as program:
+            try:
+                frames, lines = self.play_until(program, moment, chance)
+            finally:
+                program.kill()
+            lines += program.stdout.readlines()
+        require(program.returncode == -signal.SIGKILL, f"It ended by itself, with {program.returncode}")
+
+        # They are those of the last finished frame to the letter, or else they hold all that the next one did.
+        saves = self.look_at_saves()
+        has_last_frame = saves != self.saves or "@frame\n" in lines
+        if has_last_frame:
+            self.accept(saves, lines)
+        return frames, has_last_frame
+
+    def play_until(self, program, moment, chance):
+        """Returns how many frames were finished, and the log of the one after them."""
+        def let_finish(seconds):
+            print("finish", file=program.stdin)
+            time.sleep(chance.uniform(0, seconds))
+
+        actions = blind_player.play(lambda: self.screen, chance)
+        first_frame = chance.randrange(8 if moment == "start-up" else 600)
+        writes_to_pass = chance.randrange(4)
+        is_held_in_write = chance.random() < 0.5
+        frames, lines, has_written = 0, [], False
+        for line in program.stdout:
+            is_due = frames >= first_frame
+            if line == "@write\n":
+                has_written = True
+                if is_due and (moment == "write" or moment == "deal" and any(map(DEAL.search, lines))):
+                    if writes_to_pass == 0:
+                        if not is_held_in_write:
+                            let_finish(COMMIT_SECONDS)
+                        break
+                    writes_to_pass -= 1
+                print("go", file=program.stdin)
+            elif line == "@frame\n":
+                self.accept(self.look_at_saves() if has_written else self.saves, lines)
+                frames, lines, has_written = frames + 1, [], False
+                if is_due and moment in ("start-up", "frame") or frames == LONGEST_RUN:
+                    let_finish(FRAME_SECONDS)
+                    break
+                print(next(actions), file=program.stdin)
+            else:
+                require(not re.match(r"\[(ERROR|FATAL)\]", line), line)
+                self.log.append(line)
+                lines.append(line)
+                if screen := re.search(r"Screen: (\w+)", line):
+                    self.screen = screen[1]
+        return frames, lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("program")
+    parser.add_argument("lockstep", help="the library built from lockstep.cpp")
+    parser.add_argument("--kills", type=int, default=KILLS_PER_PLAYER)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    # Nobody looks at the pictures, and without them the kills fall where the work is.
+    environment = os.environ | {
+        "LD_PRELOAD": os.path.abspath(options.lockstep), "SDL_VIDEODRIVER": "offscreen", "GALLIUM_NOOP": "1",
+        "ALSOFT_DRIVERS": "null", "LANG": "en_US.UTF-8", "LANGUAGE": "", "LC_ALL": ""}
+    totals = collections.Counter()
+
+    with tempfile.TemporaryDirectory() as name:
+        folder = pathlib.Path(name)
+        prices = make_assets(folder / "assets")
+        command = [options.program, "--verbose", "--assets", folder / "assets"]
+        players = []
+        for kill in range(options.kills):
+            if kill % KILLS_PER_PLAYER == 0:
+                players.append(Player(command, environment, folder / str(kill), prices))
+            player = players[-1]
+            chance = random.Random(f"{options.seed} {kill}")
+            moment = chance.choices(list(MOMENTS), MOMENTS.values())[0]
+            try:
+                frames, has_last_frame = player.play_until_killed(moment, chance)
+            except AssertionError as fault:
+                sys.exit(f"{''.join(player.log[-30:])}\n{player.saves}\nKill {kill} of seed {options.seed}: {fault}")
+            totals.update({"frames": frames, f"kills in a {moment}": 1, f"kills on screen {player.screen}": 1,
+                           "kills after the frame's commit": has_last_frame})
+
+    totals["wins"] = sum(player.ledger.wins for player in players)
+    totals["purchases"] = sum(prices[skin] > 0 for player in players for skin in player.ledger.skins)
+    totals["paid videos"] = sum(player.ledger.video_coins // VIDEO for player in players)
+    print(*(f"{count} {what}" for what, count in sorted(totals.items())), sep="\n")
+    require(totals["wins"] and totals["purchases"], "The player no longer wins or buys: see blind_player.py")
+
+
+if __name__ == "__main__":
+    main()
