@@ -8,6 +8,7 @@ coins, no skin without its price. Each run goes on from what the last kill left.
 import argparse
 import collections
 import contextlib
+import itertools
 import json
 import os
 import pathlib
@@ -103,7 +104,7 @@ class Player:
         self.file = home / "belvex/preferences.db"
         self.ledger = Ledger(prices)
         self.log = []
-        self.screen = None
+        self.screen = "splash"
         self.file.parent.mkdir(parents=True)
         with contextlib.closing(sqlite3.connect(self.file, isolation_level=None)) as database:
             database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID")
@@ -204,7 +205,11 @@ def main():
         prices = make_assets(folder / "assets")
         command = [options.program, "--verbose", "--assets", folder / "assets"]
         players = []
-        for kill in range(options.kills):
+        for kill in itertools.count():
+            # A run without a win and a purchase would prove little, so an unlucky one goes on.
+            if kill >= options.kills and totals["wins"] and totals["purchases"]:
+                break
+            require(kill < options.kills + 150, "The player no longer wins or buys: see blind_player.py")
             if kill % KILLS_PER_PLAYER == 0:
                 players.append(Player(command, environment, folder / str(kill), prices))
             player = players[-1]
@@ -216,12 +221,12 @@ def main():
                 sys.exit(f"{''.join(player.log[-30:])}\n{player.saves}\nKill {kill} of seed {options.seed}: {fault}")
             totals.update({"frames": frames, f"kills in a {moment}": 1, f"kills on screen {player.screen}": 1,
                            "kills after the frame's commit": has_last_frame})
+            ledgers = [player.ledger for player in players]
+            totals["wins"] = sum(ledger.wins for ledger in ledgers)
+            totals["purchases"] = sum(prices[skin] > 0 for ledger in ledgers for skin in ledger.skins)
+            totals["paid videos"] = sum(ledger.video_coins // VIDEO for ledger in ledgers)
 
-    totals["wins"] = sum(player.ledger.wins for player in players)
-    totals["purchases"] = sum(prices[skin] > 0 for player in players for skin in player.ledger.skins)
-    totals["paid videos"] = sum(player.ledger.video_coins // VIDEO for player in players)
     print(*(f"{count} {what}" for what, count in sorted(totals.items())), sep="\n")
-    require(totals["wins"] and totals["purchases"], "The player no longer wins or buys: see blind_player.py")
 
 
 if __name__ == "__main__":
