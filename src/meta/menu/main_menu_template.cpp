@@ -10,30 +10,32 @@ namespace {
 using namespace metrics;
 
 constexpr float kPlayHeight = 184;
-constexpr float kPlayBottom = 176;  // above the banner
+constexpr float kPlayBottom = 168;  // above the banner
 
 void BuildTop(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+    // The reminder waits above the screen on its pivot, and slides down behind the settings button to rest below it.
+    const auto reminder = ui.RoundButton("GdprReminderButton", "IconPrivacy").At(align::kTopLeft).Hidden();
+    reminder.GetRect().SetPivot(align::kBottomLeft);
+    reminder.GetRect().SetAnchoredPosition({kMargin, -(kMargin + 2 * kTouchSize + kGap)});
+    view.GdprReminderButton = reminder;
+
     view.SettingsButton = ui.RoundButton("SettingsButton", "IconSettings").At(align::kTopLeft, {kMargin, -kMargin});
     ui.Row(layout.TopRightCorner).Align(align::kRight).Size(280, kTouchSize).At(align::kTopRight, {-kMargin, -kMargin});
-
-    const auto heading = ui.Column([&] {
-        ui.LocalizedImage(layout.LogoKey).Named("Logo").Size(612, 174);
-        if (layout.BelowLogo) layout.BelowLogo();
-    });
-    heading.Gap(kSmallGap).At(align::kTop, {0, -(kMargin + kTouchSize + kSmallGap)});
-
-    const auto reminder = ui.Button("GdprReminderButton", "Gdpr.Reminder.Button", UiButtonStyle::Light);
-    reminder.Size(392, kTouchSize).At(align::kTop).Hidden();
-    Part(*reminder->Label).FontSize(42);
-    reminder.GetRect().SetPivot(align::kBottom);
-    reminder.GetRect().SetAnchoredPosition({0, -(kMargin + kTouchSize)});
-    view.GdprReminderButton = reminder;
+    ui.LocalizedImage(layout.LogoKey).Named("Logo").Size(478, 136).At(align::kTop, {0, -184});
 }
 
-void BuildBottom(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+void BuildPlayButton(Builder& ui, MainMenuView& view, const Builder::Content& caption) {
     const auto play = ui.Button("PlayButton", "MainMenu.PlayButton", UiButtonStyle::Accent1, "IconPlay");
     view.PlayButton = play.Size(584, kPlayHeight).At(align::kBottom, {0, kPlayBottom});
     Part(*play->Label).FontSize(76);
+    if (!caption) return;
+
+    AnyPart(play->Content->GetNode()).GetRect().SetAnchoredPosition({0, 24});
+    ui.Inside(AnyPart(*play->Face), [&] { ui.Row(caption).Size(520, 56).At(align::kBottom, {0, 20}); });
+}
+
+void BuildBottom(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
+    BuildPlayButton(ui, view, layout.PlayCaption);
 
     // Both columns grow upwards from beside the Play button.
     const auto side = [&](Vector2 corner, float x, const Builder::Content& content) {

@@ -6,10 +6,10 @@
 
 namespace halvane {
 
-// Keeps to the top and the bottom of the screen, so that the game shows in between.
+// Keeps to the top and the bottom of the screen, so that the game shows in between, clear of the tallest level.
 struct MainMenuLayout {
     std::string_view LogoKey;           // of the text that names the logo's sprite
-    Builder::Content BelowLogo{};       // in a column
+    Builder::Content PlayCaption{};     // a line of small white text at the foot of the Play button
     Builder::Content RightOfPlay{};     // room for one round button
     Builder::Content TopRightCorner{};  // in a row, 280 wide at most
 };

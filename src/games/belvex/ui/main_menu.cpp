@@ -10,7 +10,7 @@ namespace {
 void BuildBelvexMainMenu(Builder& ui, MainMenuView& view) {
     const MainMenuLayout layout{
         .LogoKey = "MainMenu.Game1Logo.SpritePath",
-        .BelowLogo = [&] { ui.Chip([&] { BuildCurrentLevelView(ui); }).Width(352); },
+        .PlayCaption = [&] { BuildCurrentLevelView(ui, 42).Tint(kWhite); },
         .RightOfPlay = [&] { BuildSkinButton(ui); },
         .TopRightCorner = [&] { BuildBalance(ui); },
     };
