@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "contexts/contexts.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/screen.h"
 #include "ui/widgets/buttons.h"
@@ -10,10 +11,25 @@ namespace halvane::test {
 namespace {
 
 constexpr float kLeastTouchSize = 130;
+constexpr float kLeastFontSize = 32;
 
 bool IsOnScreen(const Rect& box) {
     const Rect screen{Vector2(-1), engine::kScreenSize + 2.0f};
     return screen.Contains(box.Min()) && screen.Contains(box.Max());
+}
+
+// A key is words joined by dots, the first of them capitalised.
+bool ShowsKeyOrPlaceholder(const std::string& text) {
+    const bool isKey = std::isupper(static_cast<unsigned char>(text.front())) && !text.ends_with('.') &&
+                       text.find('.') != text.npos && text.find(' ') == text.npos;
+    return isKey || text.find("${") != text.npos;
+}
+
+// Texts of twice the length only have to stay inside their labels.
+bool HasShrunkTooFar(const engine::Text& text) {
+    const AppContext& app = Contexts::sharedInstance().app;
+    if (app.hasLanguage() && app.language().Value == "double-length") return false;
+    return text.Layout().FontSize < std::min(kLeastFontSize, text.FontSize());
 }
 
 }  // namespace
@@ -21,8 +37,12 @@ bool IsOnScreen(const Rect& box) {
 std::vector<std::string> FindUiFaults(const engine::Node& root) {
     std::vector<std::string> faults;
     for (const UiLabel* label : root.GetAllInChildren<UiLabel>()) {
-        if (label->IsRunning() && !label->Text().empty() && label->Label->Overflows()) {
-            faults.push_back(fmt::format("\"{}\" overflows its label", label->Text()));
+        const std::string& text = label->Text();
+        if (!label->IsRunning() || text.empty()) continue;
+        if (label->Label->Overflows()) faults.push_back(fmt::format("\"{}\" overflows its label", text));
+        if (ShowsKeyOrPlaceholder(text)) faults.push_back(fmt::format("\"{}\" stands in place of a text", text));
+        if (HasShrunkTooFar(*label->Label)) {
+            faults.push_back(fmt::format("\"{}\" has shrunk to {} units", text, label->Label->Layout().FontSize));
         }
     }
     for (const UiButtonBase* button : root.GetAllInChildren<UiButtonBase>()) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,8 @@
 #include "contexts/contexts.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "support/engine_harness.h"
 
 namespace halvane {
@@ -33,6 +36,16 @@ struct LocalizationTest : testing::Test {
     LocalizationFeature Feature{All};
 };
 
+// The others name a sprite or hold an address.
+bool IsDisplayText(const std::string& key) {
+    return !key.ends_with("SpritePath") && !key.starts_with("Links.");
+}
+
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\$\{.+?\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
 TEST(LocalizationLookupTest, TablesAreLayeredButDoNotReferToEachOther) {
     const Localization texts("a=base\nb=${a}\nGameMenu.Level=${level} of ${level}", "a=own\nc=${b}");
     EXPECT_THAT((std::array{texts["a"], texts["b"], texts["c"], texts["d"]}), ElementsAre("own", "base", "${b}", "d"));
@@ -46,7 +59,7 @@ TEST_F(LocalizationTest, FollowsTheDeviceAndThenTheLanguageComponent) {
     Start();
     EXPECT_EQ(Texts().SettingsTitle(), "Einstellungen");
     EXPECT_EQ(Texts().GameMenuLevel("3"), "Level 3");
-    EXPECT_THAT(LanguageUtil::GetImplementedLanguages(), ElementsAre("German", "English"));
+    EXPECT_THAT(LanguageUtil::GetImplementedLanguages(), ElementsAre("French", "German", "English"));
 
     All.app.ReplaceLanguage("Thai");
     Feature.Execute();
@@ -95,9 +108,30 @@ TEST_F(LocalizationTest, TheTestersTablesAreInStepWithTheBaseTable) {
     ASSERT_EQ(doubled.Keys(), base.Keys());
     for (const std::string& key : base.Keys()) {
         const std::string text = *base.Find(key);
-        const bool isShown = !key.ends_with("SpritePath") && !key.starts_with("Links.");
         if (key == "LevelComplete.Title" || key == "LevelFail.Title") continue;  // doubled entry by entry
-        EXPECT_EQ(doubled.Find(key), isShown ? text + " " + text : text);
+        EXPECT_EQ(doubled.Find(key), IsDisplayText(key) ? text + " " + text : text);
+    }
+}
+
+TEST_F(LocalizationTest, EveryTranslationHasEveryTextWithItsPlaceholdersInLettersThatTheFontHas) {
+    const TextTable base = TextTable::Load("base").value();
+    std::vector<std::string> keys = base.Keys();
+    std::erase_if(keys, std::not_fn(IsDisplayText));
+
+    for (const std::string& language : LanguageUtil::GetImplementedLanguages()) {
+        if (language == "English") continue;
+        SCOPED_TRACE(language);
+        const TextTable table = TextTable::Load(language).value();
+        ASSERT_THAT(table.Keys(), testing::UnorderedElementsAreArray(keys));
+        for (const std::string& key : keys) {
+            const std::string text = *table.Find(key);
+            EXPECT_NE(text, "") << key;
+            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(*base.Find(key))) << key;
+            const std::u32string letters = engine::DecodeUtf8(text);
+            for (const engine::ShapedGlyph& glyph : engine::Font::Default()->Shape(letters)) {
+                EXPECT_TRUE(glyph.Id != 0 || letters[glyph.Character] == U'\n') << key << " at " << glyph.Character;
+            }
+        }
     }
 }
 

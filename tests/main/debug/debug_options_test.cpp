@@ -190,7 +190,6 @@ TEST_F(DebugOptionsTest, FetchesTheRemoteConfigWhileTheCachedOneIsFresh) {
 }
 
 TEST_F(DebugOptionsTest, StepsThroughTheLanguages) {
-    for (const char* language : {"German", "French"}) WriteAsset(std::string("text/") + language + ".txt", "");
     StartWithPanel();
     App().ReplaceLanguage("English");
 

@@ -69,9 +69,9 @@ protected:
         Advance(1.2f);
     }
 
-    // Checks the resting view in both a short and a long language.
+    // Checks the resting view in every language.
     void ExpectToFit(const std::string& name, const std::string& picture) {
-        for (const std::string language : {"double-length", "English"}) {
+        for (const std::string language : kLanguagesToFit) {
             App().ReplaceLanguage(language);
             Step(3);
             Photograph(*this, picture);

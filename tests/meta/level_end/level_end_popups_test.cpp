@@ -1,5 +1,7 @@
 #include <set>
+#include <sstream>
 
+#include "app/localization/localization.h"
 #include "meta/level_end/level_end_fixture.h"
 #include "ui/modal/modal_service.h"
 #include "ui/views/view_factories.h"
@@ -166,6 +168,31 @@ TEST_F(LevelEndPopupsTest, EveryPopupFits) {
         CreateGamePopup(Game(), popup);
         AwaitPopup(popup);
         ExpectToFit(popup, popup);
+    }
+}
+
+// A popup picks its title and words its bonus once, as it opens.
+TEST_F(LevelEndPopupsTest, EveryTitleAndTheBonusFitInEveryLanguage) {
+    const auto checkTitles = [&](const std::string& popup, const std::string& key) {
+        Photograph(*this, popup);
+        std::istringstream titles(App().localization().value->Item(key));
+        for (std::string title; std::getline(titles >> std::ws, title, ',');) {
+            FindShown(popup + "/Title")->Get<UiLabel>()->SetText(title);
+            Step();
+            EXPECT_THAT(FindUiFaults(*FindShown(popup)), testing::IsEmpty());
+        }
+    };
+    PatchConfig("Belvex CurrencyConfig", "CurrencyMultiplierLevelStart", 1);
+    Play();
+    for (const char* language : kLanguagesToFit) {
+        App().ReplaceLanguage(language);
+        StartLevel(1);
+        Settle(0);
+        AwaitPopup(kFailPopup);
+        checkTitles(kFailPopup, "LevelFail.Title");
+        StartLevel(1);
+        Win();
+        checkTitles(kCompletePopup, "LevelComplete.Title");
     }
 }
 

@@ -189,15 +189,15 @@ TEST_F(ConsentTest, TheAlertAnswersEveryRequestOnceAndPromptsOnlyWhenAllowed) {
     }
 }
 
-TEST_F(ConsentTest, EveryPopupFitsAlsoInLongWords) {
+TEST_F(ConsentTest, EveryPopupFitsInEveryLanguage) {
     Start();
-    for (const char* language : {"English", "double-length"}) {
+    for (const char* language : kLanguagesToFit) {
         App().ReplaceLanguage(language);
         for (const std::string name :
              {"GdprPopup", "GdprAdvertisingPartnersPopup", "GdprAnalyticsPartnersPopup", "GdprPrivacyPolicyPopup",
               "GdprDetailsPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen", "GdprAccessDataPopup",
               "GdprDeleteDataPopup", "GdprFailPopup", "ConsentAlertPrePopup1", "ConsentAlertPrePopup2",
-              "ReachabilityPopup"}) {
+              "ReachabilityPopup", "AppRatingPopup", "NoAdsPopup"}) {
             GameEntity& view = name.ends_with("Screen") ? CreateAppScreen(Game(), name) : CreateAppPopup(Game(), name);
             Advance(1);
             ASSERT_TRUE(IsShown(name)) << name;

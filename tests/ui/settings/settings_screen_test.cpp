@@ -66,7 +66,7 @@ TEST_F(SettingsScreenTest, RatingAndPrivacyAreOfferedOnlyWhereTheyApply) {
     Restart();
     App().isUserAffectedByCcpa(true);
     Open();
-    for (const std::string language : {"double-length", "English"}) {
+    for (const std::string language : kLanguagesToFit) {
         App().ReplaceLanguage(language);
         Step(2);
         EXPECT_EQ(FindUiFaults(*FindShown("SettingsScreen")), std::vector<std::string>());

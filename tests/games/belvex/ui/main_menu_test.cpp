@@ -1,27 +1,33 @@
 #include <gmock/gmock.h>
 
 #include "support/app_test.h"
+#include "support/photograph.h"
 #include "support/ui_checks.h"
 #include "ui/views/view_factories.h"
+#include "ui/widgets/labels.h"
 
 namespace halvane::test {
 namespace {
 
 class BelvexMenuTest : public AppTest {
 protected:
-    void ExpectToFit(std::string_view view) {
+    void ExpectToFit(const std::string& view) {
         ASSERT_TRUE(IsShown(view)) << view;
-        EXPECT_THAT(FindUiFaults(*FindShown(view)), testing::IsEmpty()) << view;
+        for (const char* language : kLanguagesToFit) {
+            App().ReplaceLanguage(language);
+            Step(3);
+            Photograph(*this, view);
+            EXPECT_THAT(FindUiFaults(*FindShown(view)), testing::IsEmpty()) << view << " in " << language;
+        }
     }
 };
 
-TEST_F(BelvexMenuTest, TheFullestMenuAndTheBarFitInLongWords) {
+TEST_F(BelvexMenuTest, TheFullestMenuAndTheBarFitInEveryLanguage) {
     PatchConfig("Service Config", "HasStorePage", true);
     Saves().SetInt("Belvex.CompletedLevels", 1234);
     Saves().SetInt("Belvex.HighestLevel", 1234);
     Saves().SetInt("Game.Currency", 123456);
     Start();
-    App().ReplaceLanguage("double-length");
     App().ReplaceGdprAnalytics(GdprStatus::OptOut);
     App().CreateEntity().isGdprConsentUpdated(true);
     Advance(6);
@@ -38,6 +44,18 @@ TEST_F(BelvexMenuTest, TheFullestMenuAndTheBarFitInLongWords) {
     CreateGameScreen(Game(), "MainMenu");
     Advance(6);
     ExpectToFit("MainMenu");
+}
+
+TEST_F(BelvexMenuTest, TheFirstMenuSpeaksTheLanguageOfTheSystem) {
+    const std::array<std::string, 3> cases[] = {
+        {"de", "Spielen", "Level 1"}, {"fr", "Jouer", "Niveau 1"}, {"th", "Play", "Level 1"}};
+    for (const auto& [language, play, level] : cases) {
+        SetLocale(language, "CH");
+        Start();
+        EXPECT_EQ(FindShown("PlayButton/Label")->Get<UiLabel>()->Text(), play);
+        EXPECT_EQ(FindShown("LevelLabel")->Get<UiLabel>()->Text(), level);
+        Quit();
+    }
 }
 
 }  // namespace

@@ -224,32 +224,33 @@ TEST_F(SkinPopupTest, AChestThatGetsReadyDuringTheWinComesInstead) {
     EXPECT_EQ(Game().skinProgress().Value, 0);
 }
 
-TEST_F(SkinPopupTest, EveryStageFitsInShortAndLongLanguages) {
+class SkinPopupFitTest : public SkinPopupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SkinPopupFitTest, EveryStageFits) {
     const auto check = [&](const std::string& stage) {
         EXPECT_EQ(FindUiFaults(Popup().GetNode()), std::vector<std::string>{}) << stage;
         Photograph(*this, "SkinPopup" + stage);
     };
     PatchConfig("Belvex CurrencyConfig", "CurrencyMultiplierLevelStart", 1);
     Play();
-    for (const char* language : {"English", "double-length"}) {
-        App().ReplaceLanguage(language);
-        Win();
-        check("Gain");
-        Continue();
-        Win();
-        check("Offer");
-        Tap("LoseSkinButton");
-        Advance(2);
-        check("Declined");
-        Continue();
-        EarnOffer();
-        Tap("GetSkinButton");
-        WatchVideo(*this);
-        Advance(2);
-        check("Taken");
-        Continue();
-    }
+    App().ReplaceLanguage(GetParam());
+    Win();
+    check("Gain");
+    Continue();
+    Win();
+    check("Offer");
+    Tap("LoseSkinButton");
+    Advance(2);
+    check("Declined");
+    Continue();
+    EarnOffer();
+    Tap("GetSkinButton");
+    WatchVideo(*this);
+    Advance(2);
+    check("Taken");
 }
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SkinPopupFitTest, testing::ValuesIn(kLanguagesToFit));
 
 }  // namespace
 }  // namespace halvane::test

@@ -10,7 +10,7 @@ namespace {
 class SkinScreenLooksTest : public SkinShopTest {
 protected:
     void CheckEveryPage(const std::string& catalogue) {
-        for (const std::string language : {"English", "double-length"}) {
+        for (const std::string language : kLanguagesToFit) {
             App().ReplaceLanguage(language);
             Open();
             for (int page = 1;; ++page) {
