@@ -16,7 +16,7 @@ pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Curl REQUIRED libcurl)  # for its header: the library is loaded by the first request
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec ogg)
 pkg_check_modules(TheoraEncoder REQUIRED IMPORTED_TARGET theoraenc theoradec ogg)

@@ -15,47 +15,47 @@ constexpr int kLongestSleepMilliseconds = 100;
 }  // namespace
 
 TransferPool::TransferPool() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _handle = curl_multi_init();
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    _handle = Curl().multi_init();
     if (!_handle) throw std::bad_alloc();
 }
 
 TransferPool::~TransferPool() {
-    curl_multi_cleanup(_handle);
-    curl_global_cleanup();
+    Curl().multi_cleanup(_handle);
+    Curl().global_cleanup();
 }
 
 void TransferPool::Advance() {
     int count = 0;
-    curl_multi_perform(_handle, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_handle, &count)) {
+    Curl().multi_perform(_handle, &count);
+    while (const CURLMsg* message = Curl().multi_info_read(_handle, &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
 }
 
 void TransferPool::WaitForActivity() {
-    curl_multi_poll(_handle, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+    Curl().multi_poll(_handle, nullptr, 0, kLongestSleepMilliseconds, nullptr);
 }
 
 Transfer::~Transfer() {
     if (!_handle) return;
-    curl_multi_remove_handle(_pool->_handle, _handle);
-    curl_easy_cleanup(_handle);
-    curl_slist_free_all(_headerLines);
+    Curl().multi_remove_handle(_pool->_handle, _handle);
+    Curl().easy_cleanup(_handle);
+    Curl().slist_free_all(_headerLines);
 }
 
 void Transfer::Start(TransferPool& pool) {
     _pool = &pool;
-    _handle = curl_easy_init();
+    _handle = Curl().easy_init();
     if (!_handle) throw std::bad_alloc();
-    curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, Receive);
+    Curl().easy_setopt(_handle, CURLOPT_PRIVATE, this);
+    Curl().easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    Curl().easy_setopt(_handle, CURLOPT_WRITEFUNCTION, Receive);
     SetLimits();
     SetMessage();
-    if (const CURLMcode code = curl_multi_add_handle(pool._handle, _handle)) Fail(curl_multi_strerror(code));
+    if (const CURLMcode code = Curl().multi_add_handle(pool._handle, _handle)) Fail(Curl().multi_strerror(code));
 }
 
 void Transfer::Fail(std::string error) {
@@ -72,51 +72,51 @@ std::size_t Transfer::Receive(const char* bytes, std::size_t size, std::size_t c
 }
 
 void Transfer::SetLimits() {
-    curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
 
     // Only a bare GET follows redirects: a key or a body is for the configured host alone.
     const bool isBare = _request.Method == "GET" && _request.Headers.empty() && _request.Body.empty();
     const bool isSecure = _request.Url.find(':') == std::string_view("https").size();
-    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, isBare ? 1L : 0L);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
-    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, isBare ? 1L : 0L);
+    Curl().easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+    Curl().easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
 
     const float timeout = std::min(std::max(kShortestTimeout, _request.Timeout), kLongestTimeout);
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-    curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(_handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+    Curl().easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     // Or the time-out would wait for a name look-up that hangs.
-    curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
+    Curl().easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
 }
 
 void Transfer::SetMessage() {
-    curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
-    curl_easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, _request.Method.c_str());
-    curl_easy_setopt(_handle, CURLOPT_NOBODY, _request.Method == "HEAD" ? 1L : 0L);
+    Curl().easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
+    Curl().easy_setopt(_handle, CURLOPT_CUSTOMREQUEST, _request.Method.c_str());
+    Curl().easy_setopt(_handle, CURLOPT_NOBODY, _request.Method == "HEAD" ? 1L : 0L);
     if (!_request.Body.empty() || _request.Method == "POST") {
-        curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
-        curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, _request.Body.data());
+        Curl().easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+        Curl().easy_setopt(_handle, CURLOPT_POSTFIELDS, _request.Body.data());
     }
     for (const auto& [name, value] : _request.Headers) {
         // "Name;" is the library's way to write an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        _headerLines = curl_slist_append(_headerLines, line.c_str());
+        _headerLines = Curl().slist_append(_headerLines, line.c_str());
     }
-    curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headerLines);
+    Curl().easy_setopt(_handle, CURLOPT_HTTPHEADER, _headerLines);
 }
 
 void Transfer::Finish(CURLcode outcome) {
     if (_received > _request.MaxResponseSize) return Fail("The answer is too large");
-    if (outcome != CURLE_OK) return Fail(curl_easy_strerror(outcome));
+    if (outcome != CURLE_OK) return Fail(Curl().easy_strerror(outcome));
 
     long status = 0;
-    curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     _result.StatusCode = static_cast<int>(status);
     if (status / 100 != 2) _result.Error = fmt::format("The server answered with status {}", status);
 
     constexpr int kLastAnswer = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(_handle, CURLH_HEADER, kLastAnswer, header));) {
+    for (curl_header* header = nullptr; (header = Curl().easy_nextheader(_handle, CURLH_HEADER, kLastAnswer, header));) {
         _result.Headers[header->name] = header->value;
     }
     _done = true;

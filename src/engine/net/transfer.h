@@ -1,8 +1,7 @@
 // One request on its way through libcurl, and the pool that drives all of them. Private to the web client.
 #pragma once
 
-#include <curl/curl.h>
-
+#include "engine/net/curl_library.h"
 #include "engine/net/web_request.h"
 
 namespace halvane::engine {
@@ -10,7 +9,7 @@ namespace halvane::engine {
 // Must outlive its transfers.
 class TransferPool {
 public:
-    TransferPool();
+    TransferPool();  // throws std::runtime_error without libcurl
     ~TransferPool();
     TransferPool(const TransferPool&) = delete;
     TransferPool& operator=(const TransferPool&) = delete;

@@ -39,8 +39,12 @@ void WebClient::Update() {
 std::unique_ptr<Transfer> WebClient::Start(WebRequest request) {
     std::string fault = FindFault(request);
     auto transfer = std::make_unique<Transfer>(std::move(request));
+    try {
+        if (fault.empty() && !_pool) _pool = std::make_unique<TransferPool>();
+    } catch (const std::runtime_error& error) {
+        fault = error.what();
+    }
     if (fault.empty()) {
-        if (!_pool) _pool = std::make_unique<TransferPool>();
         transfer->Start(*_pool);
     } else {
         transfer->Fail(std::move(fault));
