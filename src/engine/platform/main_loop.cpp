@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/canvas/message_box.h"
 #include "engine/engine.h"
@@ -34,6 +36,15 @@ void CatchQuitSignals() {
     quitSignalled = false;
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { quitSignalled = true; });
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+// A software rasteriser takes megabytes for each frame and frees them after it. Handing them back to the system, only
+// to fault them in again, took two fifths of a frame's time on a full level.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 void RunFrames(Engine& engine, Window& window) {
@@ -78,6 +89,7 @@ void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Ap
 
 int RunProgram(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication) {
     CatchQuitSignals();
+    KeepFreedMemory();
     std::optional<LogSink> log;
     try {
         log.emplace(OpenProgramLog(UserStateFolder(settings.Name) / (settings.Name + ".log"), settings.Verbose));
