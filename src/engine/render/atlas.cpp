@@ -6,7 +6,7 @@ namespace halvane::engine {
 namespace {
 
 // Beyond this, most of what the pages hold is no longer shown.
-constexpr int kMostPages = 3;
+constexpr int kMostPages = 6;
 constexpr int kShelfStep = 8;
 
 // Repeats the edges one pixel outwards, so that filtering never reaches a neighbour.
@@ -61,8 +61,9 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
     }
 
     int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-    if (!_page || top + shelfHeight > PageSize()) {
-        _page = std::make_shared<Texture>(PageSize(), PageSize());
+    if (!_page || top + shelfHeight > _page->Height()) {
+        // A page is held twice, here and by the driver, and half a square is enough for a level and its menu.
+        _page = std::make_shared<Texture>(PageSize(), PageSize() / 2);
         _shelves.clear();
         ++_pageCount;
         top = 0;

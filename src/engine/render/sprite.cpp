@@ -30,8 +30,26 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
     return numbers;
 }
 
+// From the header, so that a picture is not decoded until it is shown.
+Vector2 ReadPngSize(const ImageFile& file) {
+    using namespace std::string_view_literals;
+    constexpr auto kOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, kClosing = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
+    const std::string_view png = file.Content;
+    // The decoder is the judge of whatever is out of the ordinary, such as a file cut short.
+    if (!png.starts_with(kOpening) || !png.ends_with(kClosing)) return file.Decode()->Size();
+
+    const auto number = [png](std::size_t offset) {
+        float value = 0;
+        for (const char byte : png.substr(offset, 4)) value = value * 256 + float(std::uint8_t(byte));
+        return value;
+    };
+    const Vector2 size(number(kOpening.size()), number(kOpening.size() + 4));
+    const bool isOrdinary = std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLongestSide;
+    return isOrdinary ? size : file.Decode()->Size();
+}
+
 Vector2 ReadSize(const ImageFile& file) {
-    if (!file.IsSvg()) return file.Decode()->Size();
+    if (!file.IsSvg()) return ReadPngSize(file);
     const auto width = RootNumbers(file.Content, "width"), height = RootNumbers(file.Content, "height");
     const auto box = RootNumbers(file.Content, "viewBox");
     Vector2 size{};
@@ -51,6 +69,12 @@ SpriteBorder ReadBorder(const ImageFile& file, Vector2 size) {
         throw ResourceError(file.Name, "data-slice must be one, two or four lengths that fit inside the picture");
     }
     return border;
+}
+
+// A picture without edges, such as a glow, looks the same when it is rasterised small and stretched.
+int LimitWidth(const ImageFile& svg, int width) {
+    const auto limit = RootNumbers(svg.Content, "data-max-pixels");
+    return limit.empty() ? width : int(std::clamp(limit[0], 1.0f, float(width)));
 }
 
 }  // namespace
@@ -83,6 +107,7 @@ const TextureRegion* Sprite::FindRaster(int width) const {
 }
 
 TextureRegion Sprite::Rasterize(int width) const {
+    if (_file.IsSvg()) width = LimitWidth(_file, width);
     const Vector2 exact = _size * (float(width) / _size.x);
     const auto picture = _file.Decode(width);
     if (!_file.IsSvg()) return Atlas::Instance().Add(*Shrink(*picture, width, std::max(1, int(std::lround(exact.y)))));

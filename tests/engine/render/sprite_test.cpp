@@ -39,6 +39,8 @@ TEST_F(Sprites, AMalformedFileIsNamed) {
     }
     _harness.WriteAsset("sprites/BadPng.png", "not a picture");
     EXPECT_THAT([] { LoadSprite("BadPng"); }, namesTheFile);
+    _harness.WriteAsset("sprites/BadShort.png", Resources::Instance().ReadFile("sprites/Ripple.png")->substr(0, 100));
+    EXPECT_THAT([] { LoadSprite("BadShort"); }, namesTheFile);
 }
 
 TEST_F(Sprites, EveryShippedSpriteCanBeDrawn) {
@@ -56,6 +58,12 @@ TEST_F(Sprites, AreExactAtRestAndFollowTheWindow) {
     EXPECT_EQ(PixelSize(sprite->Region(0.74f)), Vector2(74, 37));
     Atlas::Instance().SetPixelScale(2);
     EXPECT_EQ(PixelSize(sprite->Region(0.74f)), Vector2(148, 74));
+}
+
+TEST_F(Sprites, ASoftPictureStaysSmall) {
+    const auto sprite = Make("Test", R"(width="100" height="50" data-max-pixels="40")");
+    EXPECT_EQ(PixelSize(sprite->Region(8)), Vector2(40, 20));
+    EXPECT_EQ(PixelSize(sprite->Region(0.2f)), Vector2(20, 10));
 }
 
 TEST_F(Sprites, AnAnimationMakesFewPictures) {

@@ -17,6 +17,11 @@ Matrix4 ScreenToClipSpace() {
     return glm::ortho(0.0f, kScreenSize.x, 0.0f, kScreenSize.y);
 }
 
+// Sixteen bits take half the memory, and are fine enough when the near plane is not much nearer than the scene.
+GLenum DepthFormatFor(const Camera& camera) {
+    return camera.FarPlane <= 64 * camera.NearPlane ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+}
+
 void ClearTo(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -36,7 +41,7 @@ RenderStats FramePainter::DrawFrame(const RenderContents& contents, const Render
     if (_camera && contents.Drawables.empty()) {
         DrawBackground();
     } else if (_camera) {
-        _target.Bind(screen, pipeline.Samples);
+        _target.Bind(screen, pipeline.Samples, DepthFormatFor(*_camera));
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         _camera->BackgroundBottomColor ? DrawBackground() : ClearTo(_camera->BackgroundColor);

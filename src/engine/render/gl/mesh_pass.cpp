@@ -81,6 +81,8 @@ void MeshPass::Draw(const MeshPtr& mesh, const Material& material, const Propert
 
 void MeshPass::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
+    // The driver's compiler holds megabytes, and is rarely needed again once a scene has its shaders.
+    if (std::exchange(_hasCompiled, false)) glReleaseShaderCompiler();
 }
 
 Program& MeshPass::UseProgram(const Material& material) {
@@ -95,6 +97,7 @@ Program& MeshPass::UseProgram(const Material& material) {
         if (variant.Metallic) defines += "#define METALLIC\n";
         if (variant.Fog) defines += "#define FOG\n";
         _programs.try_emplace(variant, kMeshVertexShader, kMeshFragmentShader, (defines + kDiffuseLight).c_str());
+        _hasCompiled = true;
     }
 
     Program& program = _programs.at(variant);

@@ -39,6 +39,7 @@ private:
 
     TextureCache& _textures;
     std::map<Variant, Program> _programs;
+    bool _hasCompiled = false;  // since the last sweep
     std::map<std::weak_ptr<const Mesh>, std::unique_ptr<Geometry>, std::owner_less<>> _copies;
 
     RenderSettings _settings;

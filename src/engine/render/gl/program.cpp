@@ -21,6 +21,13 @@ std::string Attach(GLuint program, GLenum stage, const char* preamble, const cha
     return remarks.data();
 }
 
+// A linked program does not need them, and each holds a few hundred kilobytes.
+void DropShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, GLsizei(shaders.size()), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 Program::Program(const char* vertexSource, const char* fragmentSource, const char* preamble) : _id(glCreateProgram()) {
@@ -30,7 +37,10 @@ Program::Program(const char* vertexSource, const char* fragmentSource, const cha
 
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        DropShaders(_id);
+        return;
+    }
     std::array<char, 512> log{};
     glGetProgramInfoLog(_id, GLsizei(log.size()), nullptr, log.data());
     glDeleteProgram(_id);

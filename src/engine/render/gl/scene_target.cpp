@@ -15,10 +15,11 @@ GLint Query(GLenum name) {
 
 }  // namespace
 
-void SceneTarget::Bind(const Letterbox& screen, int samples) {
+void SceneTarget::Bind(const Letterbox& screen, int samples, GLenum depthFormat) {
     // Samples can be resolved only to the same place in the window, so the target reaches to its corner.
     const glm::ivec2 size = screen.Origin + screen.Size;
-    if (size != _size || samples != _wantedSamples) {
+    if (size != _size || samples != _wantedSamples || depthFormat != _depthFormat) {
+        _depthFormat = depthFormat;
         _size = size;
         _wantedSamples = samples;
         if (!Allocate(std::min(samples, Query(GL_MAX_SAMPLES)))) {
@@ -49,7 +50,7 @@ bool SceneTarget::Allocate(int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(GL_COLOR_ATTACHMENT0, _color, colorFormat);
-    attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24);
+    attach(GL_DEPTH_ATTACHMENT, _depth, _depthFormat);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
     _samples = std::max(1, Query(GL_SAMPLES));
     return true;

@@ -10,7 +10,7 @@ namespace halvane::engine::gl {
 class SceneTarget {
 public:
     // Makes it the target of drawing, with as many of the samples as the device allows.
-    void Bind(const Letterbox& screen, int samples);
+    void Bind(const Letterbox& screen, int samples, GLenum depthFormat);
     // Copies the screen to the window, and makes that the target.
     void Resolve(const Letterbox& screen) const;
 
@@ -23,6 +23,7 @@ private:
     Renderbuffer _color;
     Renderbuffer _depth;
     glm::ivec2 _size{};
+    GLenum _depthFormat = GL_NONE;
     int _wantedSamples = 0;
     int _samples = 0;
 };

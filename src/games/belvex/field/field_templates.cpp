@@ -105,7 +105,7 @@ void BuildCamera(Node& root) {
     auto& view = root.Add<CameraView>();
     view.Camera = &root.Add<Camera>();
     view.Camera->FieldOfView = kCameraFieldOfView;
-    view.Camera->NearPlane = 1;
+    view.Camera->NearPlane = 6;  // the floor comes into view at 12, the rod stands at 26 or more
     view.Camera->FarPlane = 300;
 }
 
