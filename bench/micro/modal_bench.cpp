@@ -1,10 +1,9 @@
 // What it costs to open each screen and popup of the game, for the first time in a run and again. The figure is the
 // main thread's CPU time for the whole frame in which the view is made and laid out, drawing aside.
-#include <ctime>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/core/clock.h"
+#include "micro/support/thread_time.h"
 #include "support/app_harness.h"
 #include "ui/views/view_factories.h"
 
@@ -29,13 +28,20 @@ const Modal kModals[] = {
     {"ChestsPopup", CreateGamePopup, true},
     {"AppRatingPopup", CreateGamePopup, false},
     {"NoAdsPopup", CreateGamePopup, false},
+    {"ReachabilityPopup", CreateModalPopup, false},
+    {"GdprPopup", CreateAppPopup, false},
+    {"GdprDetailsPopup", CreateAppPopup, false},
+    {"GdprOptOutPopup", CreateAppPopup, false},
+    {"GdprAdvertisingPartnersPopup", CreateAppPopup, false},
+    {"GdprAnalyticsPartnersPopup", CreateAppPopup, false},
+    {"GdprPrivacyPolicyPopup", CreateAppPopup, false},
+    {"GdprAccessDataPopup", CreateAppPopup, false},
+    {"GdprDeleteDataPopup", CreateAppPopup, false},
+    {"GdprFailPopup", CreateAppPopup, false},
+    {"GdprOptOutConfirmationScreen", CreateAppScreen, false},
+    {"ConsentAlertPrePopup1", CreateAppPopup, false},
+    {"ConsentAlertPrePopup2", CreateAppPopup, false},
 };
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void StartPlaying(test::AppHarness& app) {
     app.Start();
@@ -45,10 +51,10 @@ void StartPlaying(test::AppHarness& app) {
 }
 
 double OpenAndClose(test::AppHarness& app, const Modal& modal, bool isPooled) {
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadMicroseconds();
     const ecs::EntityRef<GameEntity> entity = modal.Create(app.Game(), modal.Template, isPooled);
     app.Step();
-    const double cost = ThreadSeconds() - start;
+    const double cost = (bench::ThreadMicroseconds() - start) / 1e6;
     if (!entity || !entity->hasView()) throw std::runtime_error(std::string(modal.Template) + " did not open");
     app.Advance(1);
     entity->isDestroyed(true);

@@ -1,22 +1,15 @@
 // The cost of one physics step with 20 rings. The counters are microseconds of processor time.
-#include <ctime>
-
 #include <benchmark/benchmark.h>
 
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "micro/support/percentiles.h"
+#include "micro/support/thread_time.h"
 #include "support/engine_harness.h"
 #include "support/rod_rig.h"
 
 namespace halvane {
 namespace {
-
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
 
 // The argument is the rod's speed in degrees a second; it changes direction every four seconds.
 void PhysicsStepWith20Rings(benchmark::State& state) {
@@ -27,9 +20,9 @@ void PhysicsStepWith20Rings(benchmark::State& state) {
 
     std::vector<double> times;
     for (auto _ : state) {
-        const double start = ThreadMicroseconds();
+        const double start = bench::ThreadMicroseconds();
         rig.Step(rig.Angle() + (times.size() / 200 % 2 == 0 ? turn : -turn));
-        times.push_back(ThreadMicroseconds() - start);
+        times.push_back(bench::ThreadMicroseconds() - start);
     }
     bench::ReportPercentiles(state, std::move(times));
 }

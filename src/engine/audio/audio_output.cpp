@@ -78,7 +78,8 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
     SilenceAlsa();
     // Our sounds have no direction, so the filters for headphones would only colour them. Nor have they any
     // effects, for which each of the device's voices would keep room.
-    return Start(std::make_unique<Device>(alcOpenDevice(nullptr)), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0});
+    return Start(std::make_unique<Device>(alcOpenDevice(nullptr)),
+                 {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0});
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {

@@ -116,7 +116,8 @@ void Transfer::Finish(CURLcode outcome) {
     if (status / 100 != 2) _result.Error = fmt::format("The server answered with status {}", status);
 
     constexpr int kLastAnswer = -1;
-    for (curl_header* header = nullptr; (header = Curl().easy_nextheader(_handle, CURLH_HEADER, kLastAnswer, header));) {
+    for (curl_header* header = nullptr;
+         (header = Curl().easy_nextheader(_handle, CURLH_HEADER, kLastAnswer, header));) {
         _result.Headers[header->name] = header->value;
     }
     _done = true;
