@@ -10,7 +10,7 @@ namespace {
 
 template <class View>
 void BuildVideoButton(Builder& ui, std::string name, std::string_view key, std::string_view icon) {
-    const auto button = ui.BottomButton(std::move(name), key, icon).Width(360);
+    const auto button = ui.BottomButton(std::move(name), key, icon).Width(416);
     button.Add<View>(*button);
 
     // Says beforehand what the price is.

@@ -37,8 +37,9 @@ Part<UiButton> Builder::Button(std::string name, UiButtonStyle style, const Cont
     const auto button = AddButton<UiButton>(std::move(name), [&](UiButton& widget) {
         widget.Style = style;
         widget.Image = Panel(kWhite, "Button");
-        const float lip = style == UiButtonStyle::Subtle ? 0 : kLip;
-        widget.Content = &Row(content).Gap(kSmallGap).Padding({kGap, kGap, 8, 8 + lip}).Group();
+        // A bare button has no edge to keep its text away from.
+        const Insets padding = style == UiButtonStyle::Subtle ? Insets::All(8) : Insets{kGap, kGap, 8, 8 + kLip};
+        widget.Content = &Row(content).Gap(kSmallGap).Padding(padding).Group();
     });
     SizeAsBar(button);
     return button;

@@ -87,6 +87,8 @@ Part<engine::RectTransform> BuildStarResult(Builder& ui) {
             view.StarViews = BuildStarArc(ui);
             view.Button = ui.RoundButton("StarRestartButton", "IconRestart").At(align::kRight);
         });
+        // A white disc would be lost on the card.
+        Part(*view.Button->Face->Find("Disc")->Get<UiImage>()).Tint(palette::kWell);
         ui.Inside(AnyPart(*view.Button->Face), [&] {
             ui.Inside(ui.Image("Circle").Size(64).Tint(palette::kGold).At(align::kBottomRight, {12, -8}), videoBadge);
         });

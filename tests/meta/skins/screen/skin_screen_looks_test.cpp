@@ -1,5 +1,6 @@
 // Every page of the skin screen fits, in every language.
 #include "app/config/skins_config.h"
+#include "meta/skins/skin_data.h"
 #include "meta/skins/skin_shop_test.h"
 #include "support/photograph.h"
 #include "support/ui_checks.h"
@@ -38,6 +39,21 @@ TEST_F(SkinScreenLooksTest, WithTheShippedSkins) {
     std::filesystem::remove(Folder().Path() / "assets/configs/Belvex SkinsConfig.json");
     Start();
     CheckEveryPage("shipped");
+}
+
+TEST_F(SkinScreenLooksTest, WithTheNameOfEveryShippedSkin) {
+    std::filesystem::remove(Folder().Path() / "assets/configs/Belvex SkinsConfig.json");
+    Start();
+    Open();
+    UiLabel& name = *FindShown("SkinScreen/Name")->Get<UiLabel>();
+    for (const char* language : kLanguagesToFit) {
+        App().ReplaceLanguage(language);
+        for (const auto& skin : Config().skinsConfig().value->GetSkins()) {
+            name.SetLocalizeTextKey(skin->LocalizedName);
+            Step();
+            EXPECT_EQ(FindUiFaults(name.GetNode()), std::vector<std::string>());
+        }
+    }
 }
 
 }  // namespace
