@@ -1,5 +1,5 @@
-// libcurl, loaded by the first request. With the thirty libraries that it brings, it would add 6 MB and a tenth to the
-// start-up of every run, and most runs send nothing. Private to the web client.
+// libcurl, loaded by the first request. With the thirty libraries that it brings, it would add 5 MB to every run,
+// and most runs send nothing. Private to the web client.
 #pragma once
 
 #include <curl/curl.h>

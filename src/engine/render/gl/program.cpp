@@ -21,7 +21,7 @@ std::string Attach(GLuint program, GLenum stage, const char* preamble, const cha
     return remarks.data();
 }
 
-// A linked program does not need them, and each holds a few hundred kilobytes.
+// A linked program does not need them, and the driver frees them only once they are detached.
 void DropShaders(GLuint program) {
     std::array<GLuint, 2> shaders{};
     glGetAttachedShaders(program, GLsizei(shaders.size()), nullptr, shaders.data());
