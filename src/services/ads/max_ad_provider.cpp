@@ -13,22 +13,18 @@ namespace {
 constexpr int kFunnelLength = 16;
 constexpr std::array kBackOffSeconds{4.0f, 8.0f, 16.0f, 30.0f};  // the last holds from then on
 
-const IServiceConfig& ServiceConfig(Contexts& contexts) {
-    return *contexts.config.serviceConfig().value;
-}
-
 }  // namespace
 
 MaxAdProvider::MaxAdProvider(Contexts& contexts, std::unique_ptr<sdk::IAdMediation> mediation)
     : _contexts(contexts),
       _sdk(std::move(mediation)),
-      _bannerAdUnitId(BannerAdUnitId(ServiceConfig(contexts))),
-      _interstitial{sdk::AdFormat::Interstitial, InterstitialAdUnitId(ServiceConfig(contexts))},
-      _rewarded{sdk::AdFormat::Rewarded, RewardedAdUnitId(ServiceConfig(contexts))} {}
+      _bannerAdUnitId(BannerAdUnitId(contexts.config.service())),
+      _interstitial{sdk::AdFormat::Interstitial, InterstitialAdUnitId(contexts.config.service())},
+      _rewarded{sdk::AdFormat::Rewarded, RewardedAdUnitId(contexts.config.service())} {}
 
 void MaxAdProvider::SetConsent(bool consent) {
     kLogger.Info("MaxAdProvider has consent: {}", BoolText(consent));
-    _sdk->SetSdkKey(ServiceConfig(_contexts).MaxSdkKey);
+    _sdk->SetSdkKey(_contexts.config.service().MaxSdkKey);
     _sdk->Initialize([this, consent] { OnSdkInitialized(consent); });
 }
 
@@ -80,7 +76,7 @@ void MaxAdProvider::LoadAfterBackOff(Cycle& cycle) {
 
 void MaxAdProvider::ShowBanner() {
     _bannerShown = true;
-    const bool atTop = ServiceConfig(_contexts).BannerPosition == BannerPosition::Top;
+    const bool atTop = _contexts.config.service().BannerPosition == BannerPosition::Top;
     kLogger.Debug("ShowBanner {}", atTop ? "TopCenter" : "BottomCenter");
     _sdk->CreateBanner(_bannerAdUnitId, atTop ? sdk::BannerPlacement::TopCenter : sdk::BannerPlacement::BottomCenter);
     _sdk->ShowBanner(_bannerAdUnitId);

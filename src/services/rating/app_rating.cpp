@@ -9,7 +9,7 @@
 namespace halvane {
 
 bool AppRating::HasStorePage() {
-    return Contexts::sharedInstance().config.serviceConfig().value->HasStorePage;
+    return Contexts::sharedInstance().config.service().HasStorePage;
 }
 
 void AppRating::Rate() {

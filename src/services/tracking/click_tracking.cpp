@@ -16,7 +16,7 @@ void TrackingService::TrackXpromo(const XpromoEntry& entry, std::function<void()
 }
 
 std::string TrackingService::BuildAttributedXpromoUrl(const std::string& tracker) const {
-    const std::string& base = _contexts.config.serviceConfig().value->AdjustClickTrackingUrl;
+    const std::string& base = _contexts.config.service().AdjustClickTrackingUrl;
     if (base.empty()) return {};
 
     const int completedLevels = _contexts.game.hasCompletedLevels() ? _contexts.game.completedLevels().Value : 0;

@@ -29,7 +29,7 @@ void XpromoView::OnCreate() {
     _layoutElement = GetNode().Parent()->Get<engine::LayoutElement>();
 
     const Contexts& contexts = Contexts::sharedInstance();
-    for (const XpromoEntry& entry : contexts.config.serviceConfig().value->XpromoEntries) {
+    for (const XpromoEntry& entry : contexts.config.service().XpromoEntries) {
         const bool isBarred = entry.NonEuOnly && contexts.app.isUserAffectedByGdpr();
         if (entry.GooglePlayAppId != AppInfo::kIdentifier && !isBarred) _xpromoEntries.push_back(entry);
     }
