@@ -3,6 +3,7 @@
 #include "sdk/social/social_sdk.h"
 #include "services/ads/ad_service.h"
 #include "services/privacy/consents.h"
+#include "services/privacy/privacy_service.h"
 #include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
 
@@ -27,8 +28,7 @@ void InitFacebookSystem::React(const ecs::EntityList<AppEntity>&) {
 }
 
 InitFacebookSystem::Consents InitFacebookSystem::CurrentConsents() const {
-    const auto status = _app.hasTrackingAuthorizationStatus() ? _app.trackingAuthorizationStatus().Value
-                                                              : TrackingAuthorizationStatus::NotRequired;
+    const auto status = PrivacyService::Instance().GetTrackingAuthorizationStatus();
     return {
         .Advertising = HasAdvertisingConsent(_app),
         .Analytics = HasAnalyticsConsent(_app),

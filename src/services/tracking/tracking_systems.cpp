@@ -3,6 +3,7 @@
 #include "app/games/active_game.h"
 #include "contexts/contexts.h"
 #include "meta/level/level_service.h"
+#include "services/privacy/privacy_service.h"
 #include "services/tracking/tracking_service.h"
 #include "util/strings.h"
 
@@ -113,10 +114,9 @@ void AddTrackTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& 
         });
 }
 
-void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts,
-                                          std::function<TrackingAuthorizationStatus()> getStatus) {
+void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts) {
     feature.AddInitialize("TrackingAuthorizationStatusSystem",
-                          [&app = contexts.app, getStatus] { app.ReplaceTrackingAuthorizationStatus(getStatus()); });
+                          [&app = contexts.app] { app.ReplaceTrackingAuthorizationStatus(PrivacyService::Instance().GetTrackingAuthorizationStatus()); });
 }
 
 void AddTrackConsentAlertConfigSystem(ecs::Feature& feature, Contexts& contexts) {

@@ -2,11 +2,8 @@
 // Each is added by the feature whose state it watches.
 #pragma once
 
-#include <functional>
-
 #include "contexts/fwd.h"
 #include "ecs/feature.h"
-#include "services/privacy/tracking_authorization.h"
 
 namespace halvane {
 
@@ -22,8 +19,7 @@ void AddTrackNetworkStatusSystem(ecs::Feature& feature, Contexts& contexts);
 void AddTrackTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts);
 
 // Fills in App `TrackingAuthorizationStatus` at the start, for a platform that asks for the authorisation.
-void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts,
-                                          std::function<TrackingAuthorizationStatus()> getStatus);
+void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts);
 
 // This platform has no consent alert, and so no configuration of one to report.
 void AddTrackConsentAlertConfigSystem(ecs::Feature& feature, Contexts& contexts);

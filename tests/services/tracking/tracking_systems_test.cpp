@@ -70,7 +70,7 @@ TEST_F(TrackingSystemsTest, ASelectionIsReportedOnceOnRequestOrAtTheNextStart) {
 TEST_F(TrackingSystemsTest, StatusesAreReportedFromTheStartOfTheServicesOn) {
     Launch();
     ecs::Feature feature;
-    AddTrackingAuthorizationStatusSystem(feature, AllContexts(), [] { return TrackingAuthorizationStatus::Denied; });
+    AddTrackingAuthorizationStatusSystem(feature, AllContexts());
     AddTrackTrackingAuthorizationStatusSystem(feature, AllContexts());
     feature.Initialize();
     Platform().Network = NetworkReachability::NotReachable;
@@ -83,7 +83,7 @@ TEST_F(TrackingSystemsTest, StatusesAreReportedFromTheStartOfTheServicesOn) {
     Step(3);
     Platform().Network = NetworkReachability::ReachableViaCarrierDataNetwork;
     Step(3);
-    EXPECT_EQ(_journal.Take(), (Lines{R"(suite user_property {"tracking_auth_status":"Denied"})",
+    EXPECT_EQ(_journal.Take(), (Lines{R"(suite user_property {"tracking_auth_status":"Authorized"})",
                                       R"(suite user_property {"network_status":"wifi"})",
                                       R"(suite user_property {"network_status":"data"})"}));
 }
