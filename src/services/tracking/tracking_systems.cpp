@@ -115,8 +115,9 @@ void AddTrackTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& 
 }
 
 void AddTrackingAuthorizationStatusSystem(ecs::Feature& feature, Contexts& contexts) {
-    feature.AddInitialize("TrackingAuthorizationStatusSystem",
-                          [&app = contexts.app] { app.ReplaceTrackingAuthorizationStatus(PrivacyService::Instance().GetTrackingAuthorizationStatus()); });
+    feature.AddInitialize("TrackingAuthorizationStatusSystem", [&app = contexts.app] {
+        app.ReplaceTrackingAuthorizationStatus(PrivacyService::Instance().GetTrackingAuthorizationStatus());
+    });
 }
 
 void AddTrackConsentAlertConfigSystem(ecs::Feature& feature, Contexts& contexts) {
