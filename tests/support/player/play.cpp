@@ -35,7 +35,7 @@ Outcome PlayLevel(AppHarness& app, Player player, float timeLimit) {
     // A level that was only just asked for is built in the next frame.
     app.Step(2);
     if (!app.AdvanceUntil([] { return IsRodInPlace() && !IsDecided(); })) {
-        throw std::runtime_error("There is no level to play");
+        throw NothingToPlay("There is no level to play");
     }
     GameContext& game = AppHarness::Game();
     const Sight start = Look();
@@ -46,7 +46,7 @@ Outcome PlayLevel(AppHarness& app, Player player, float timeLimit) {
     for (; !IsDecided() && outcome.Seconds < timeLimit; outcome.Seconds += app.FrameTime()) {
         const Sight sight = Look();
         if (sight.Angle == start.Angle && std::abs(hand - kBottomOfCircle) * kDialRatio > kUnansweredTurn) {
-            throw std::runtime_error("The rod does not follow the pointer");
+            throw NothingToPlay("The rod does not follow the pointer");
         }
         hand += player(sight, app.FrameTime()) * app.FrameTime() / kDialRatio;
         app.MoveTo(OnCircle(hand));

@@ -5,6 +5,8 @@
 //     EXPECT_EQ(WinLevel(*this).Stars, 3);
 #pragma once
 
+#include <stdexcept>
+
 #include "support/app_harness.h"
 #include "support/player/players.h"
 
@@ -19,8 +21,12 @@ struct Outcome {
     float Seconds = 0;   // from the first touch
 };
 
+struct NothingToPlay : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 // Waits for the rod to slide in, then circles the pointer as the player says until the level is won or lost, and lets
-// go. The level-end popup is still to come. Throws std::runtime_error when there is no rod, or something covers it.
+// go. The level-end popup is still to come. Throws NothingToPlay when there is no rod, or something covers it.
 Outcome PlayLevel(AppHarness& app, Player player, float timeLimit = 120);
 
 // With the careful and the spilling player. Both also throw when the level ends otherwise.
