@@ -10,6 +10,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The sanitizer guesses the bounds of the driver's thread-local storage, and the leak check crashes on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace halvane::engine {
