@@ -1,7 +1,6 @@
 #include "actions.h"
 
 #include <array>
-#include <numeric>
 
 #include <SDL.h>
 
@@ -182,8 +181,9 @@ constexpr Action kActions[] = {
 }  // namespace
 
 void ActAtRandom(World& world) {
-    int roll = world.Dice().Int(std::transform_reduce(std::begin(kActions), std::end(kActions), 0, std::plus(),
-                                                      std::mem_fn(&Action::Weight)));
+    int total = 0;
+    for (const Action& action : kActions) total += action.Weight;
+    int roll = world.Dice().Int(total);
     const Action* action = kActions;
     while ((roll -= action->Weight) >= 0) ++action;
     world.Trace(action->Name);

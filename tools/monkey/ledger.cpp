@@ -17,6 +17,10 @@ int StoredBalance() {
     return AppHarness::Saves().GetInt("Game.Currency") + AppHarness::Saves().GetInt(kUncollectedGrantsKey);
 }
 
+int StoredPromise() {
+    return AppHarness::Saves().GetInt("Game.Currency.UnpaidWin");
+}
+
 int StoredLevel() {
     return AppHarness::Saves().GetInt("Belvex.CompletedLevels");
 }
@@ -34,7 +38,7 @@ void Ledger::Open() {
 }
 
 void Ledger::Check(Moment moment, const std::vector<std::string>& log) {
-    const News news = Read(log);
+    const News news = Read(moment, log);
     CheckSkins(moment);
     CheckCoins(moment, news);
     CheckLevel(moment, news);
@@ -45,7 +49,7 @@ std::string Ledger::Summary() const {
                        _received - _spent, _spent);
 }
 
-Ledger::News Ledger::Read(const std::vector<std::string>& log) {
+Ledger::News Ledger::Read(Moment moment, const std::vector<std::string>& log) {
     News news;
     for (const std::string& line : log) {
         const auto says = [&](std::string_view text) { return line.find(text) != line.npos; };
@@ -53,6 +57,12 @@ Ledger::News Ledger::Read(const std::vector<std::string>& log) {
         if (says("TrackCurrencyReceived Trigger: level_end")) ++news.PaidWins;
         if (says("TrackLevelComplete(")) ++news.Wins;
         if (says("TrackNotificationOpen")) news.LinkedLevel = std::exchange(_linkedLevel, {});
+    }
+    // The start pays a win that was left over, perhaps before anyone is listening.
+    const bool isStarting = moment != Moment::Frame || !AppHarness::Game().hasCurrency();
+    if (std::exchange(_isStarting, isStarting) && _promised > 0 && StoredPromise() == 0 && news.PaidWins == 0) {
+        news.Coins += _promised;
+        ++news.PaidWins;
     }
     return news;
 }
@@ -85,7 +95,15 @@ void Ledger::CheckCoins(Moment moment, const News& news) {
     _wins += news.Wins;
     _unpaidWins += news.Wins - news.PaidWins;
     const int accounted = StoredBalance() + _spent;
-    const int promised = AppHarness::Saves().GetInt("Game.Currency.UnpaidWin");
+    const int promised = StoredPromise();
+
+    // A link that takes the player away from a win before its popup has come also takes its coins.
+    _framesOfLinkLeft = news.LinkedLevel ? kLongestLag + 1 : std::max(_framesOfLinkLeft - 1, 0);
+    if (_framesOfLinkLeft > 0 && promised == 0 && _unpaidWins == 1) {
+        _secured -= _promised;
+        _unpaidWins = 0;
+    }
+    _promised = promised;
 
     Require(StoredBalance() >= 0 && accounted <= _received && !_coinLag.IsTooLong(accounted == _received, moment),
             "{} coins came in and {} were spent, but the saved balance is {}", _received, _spent, StoredBalance());
@@ -99,8 +117,8 @@ void Ledger::CheckCoins(Moment moment, const News& news) {
         _unpaidWins = promised > 0;
     } else if (moment == Moment::Frame && AppHarness::Game().hasCurrency()) {
         const int balance = AppHarness::Game().currency().Value;
-        Require(!_balanceLag.IsTooLong(balance == StoredBalance(), moment), "The balance is {}, but {} is saved", balance,
-                StoredBalance());
+        Require(!_balanceLag.IsTooLong(balance == StoredBalance(), moment), "The balance is {}, but {} is saved",
+                balance, StoredBalance());
     }
 }
 

@@ -43,7 +43,7 @@ private:
         int _frames = 0;
     };
 
-    News Read(const std::vector<std::string>& log);
+    News Read(Moment moment, const std::vector<std::string>& log);
     void CheckSkins(Moment moment);
     void CheckCoins(Moment moment, const News& news);
     void CheckLevel(Moment moment, const News& news);
@@ -54,11 +54,14 @@ private:
     int _spent = 0;
     int _received = 0;
     int _secured = 0;  // spent, in the stored balance, or stored as a win to be paid
+    int _promised = 0;
+    bool _isStarting = true;
     int _unpaidWins = 0;
     int _wins = 0;
     int _level = 0;
     bool _isWon = false;
     std::optional<int> _linkedLevel;
+    int _framesOfLinkLeft = 0;  // until the level that it names has started
     Lag _skinLag, _coinLag, _balanceLag, _winLag, _levelLag;
 };
 
