@@ -38,6 +38,7 @@ public:
 }  // namespace halvane
 
 // The library's templates are compiled once for the six entity classes, not in every file that has a system.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are keywords and names, not expressions
 #define HALVANE_FOR_EACH_ENTITY(prefix, name)                  \
     prefix class halvane::ecs::name<halvane::AppEntity>;       \
     prefix class halvane::ecs::name<halvane::AudioEntity>;     \
@@ -45,6 +46,7 @@ public:
     prefix class halvane::ecs::name<halvane::GameEntity>;      \
     prefix class halvane::ecs::name<halvane::GameStateEntity>; \
     prefix class halvane::ecs::name<halvane::InputEntity>
+// NOLINTEND(bugprone-macro-parentheses)
 
 HALVANE_FOR_EACH_ENTITY(extern template, ReactiveSystem);
 HALVANE_FOR_EACH_ENTITY(extern template, Reaction);

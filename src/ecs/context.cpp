@@ -31,7 +31,7 @@ std::string HolderAccessor(std::string componentName) {
 ContextCore::ContextCore(const ContextInfo& info, EntityFactory factory)
     : _kinds(info.TotalComponents), _info(info), _factory(factory), _life(std::make_shared<char>()) {}
 
-ContextCore::~ContextCore() {
+ContextCore::~ContextCore() {  // NOLINT(bugprone-exception-escape): see the declaration
     ReleaseContents();
 }
 
@@ -88,7 +88,7 @@ void ContextCore::ReleaseContents() {
 
 Entity& ContextCore::NewEntity() {
     if (_reusable.empty()) {
-        PooledEntity& pooled = _pool.emplace_back(_factory(), std::make_unique<void*[]>(_kinds.size()));
+        PooledEntity& pooled = _pool.emplace_back(PooledEntity{_factory(), std::make_unique<void*[]>(_kinds.size())});
         pooled.Object->_context = this;
         pooled.Object->_records = pooled.Records.get();
         pooled.Object->_slot = std::uint32_t(_pool.size() - 1);

@@ -49,7 +49,7 @@ protected:
     using EntityFactory = std::unique_ptr<Entity> (*)();
 
     ContextCore(const ContextInfo& info, EntityFactory factory);
-    ~ContextCore();
+    ~ContextCore();  // NOLINT(bugprone-exception-escape): it destroys only enabled entities, which is never refused
 
     Entity& NewEntity();
     const EntitySet& EnabledEntities() const { return _enabled; }

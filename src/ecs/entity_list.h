@@ -17,7 +17,7 @@ class EntityListCore {
 public:
     explicit EntityListCore(const ContextCore& context);
     EntityListCore(EntityListCore&&) = default;
-    EntityListCore& operator=(EntityListCore&& other) {
+    EntityListCore& operator=(EntityListCore&& other) noexcept {
         _contextLife.swap(other._contextLife);
         _entities.swap(other._entities);
         return *this;

@@ -1,5 +1,6 @@
 // The program: reads the command line and runs the app in a window.
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "app/app_info.h"
 #include "engine/platform/main_loop.h"
@@ -15,7 +16,7 @@ std::string CheckLink(const std::string& argument) {
 
 }  // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     halvane::engine::ProgramSettings settings{.Title = std::string(halvane::AppInfo::kProductName), .Name = "belvex"};
     bool debug = false;
 
@@ -38,4 +39,7 @@ int main(int argumentCount, char** arguments) {
         if (debug) halvane::AddDebugPanel();
         return app;
     });
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

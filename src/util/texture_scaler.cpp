@@ -94,6 +94,7 @@ void ThreadedScale(Texture& texture, int newWidth, int newHeight, bool useBiline
     {
         // Leaving the block waits for every worker, also when one of them could not be started.
         std::vector<std::jthread> workers;
+        workers.reserve(slices - 1);
         for (int slice = 0; slice < slices - 1; ++slice) {
             workers.emplace_back(scaleRows, &scaling, Texture::RowRange{slice * rowsEach, (slice + 1) * rowsEach});
         }

@@ -33,7 +33,7 @@ int MakeThumbnails(const std::filesystem::path& assets, const std::filesystem::p
 
 }  // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     std::filesystem::path assets = BELVEX_ASSETS_FOLDER, icons;
     std::array<float, 3> normal{1, 0, 1};
 
@@ -51,4 +51,7 @@ int main(int argumentCount, char** arguments) {
     return engine::RunProgram({.Title = "Mesh test bench", .Name = kProgramName, .AssetFolder = assets}, [&] {
         return std::make_unique<belvex::MeshStudio>(Vector3(normal[0], normal[1], normal[2]));
     });
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

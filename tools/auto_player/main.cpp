@@ -5,7 +5,7 @@
 
 #include "verdict.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace halvane::auto_player;
 
     std::vector<std::filesystem::path> files;
@@ -22,14 +22,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
     options.AllPlayers |= prove;
 
-    try {
-        const auto levels = RunTrials(files.empty() ? ShippedLevels() : files, options);
-        PrintTable(levels);
-        const auto complaints = prove ? JudgeGame(levels) : JudgeStars(levels);
-        for (const std::string& complaint : complaints) fmt::print("{}\n", complaint);
-        return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const auto levels = RunTrials(files.empty() ? ShippedLevels() : files, options);
+    PrintTable(levels);
+    const auto complaints = prove ? JudgeGame(levels) : JudgeStars(levels);
+    for (const std::string& complaint : complaints) fmt::print("{}\n", complaint);
+    return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

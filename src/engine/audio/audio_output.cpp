@@ -56,6 +56,7 @@ struct AudioOutput::Device {
     ALCdevice* Handle = nullptr;
     ALCcontext* Context = nullptr;
 
+    explicit Device(ALCdevice* handle) : Handle(handle) {}
     ~Device() {
         if (Context) {
             if (alcGetCurrentContext() == Context) alcMakeContextCurrent(nullptr);

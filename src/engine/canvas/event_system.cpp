@@ -1,7 +1,5 @@
 #include "engine/canvas/event_system.h"
 
-#include <ranges>
-
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphic_walk.h"
 #include "engine/core/clock.h"
@@ -46,7 +44,9 @@ void Send(const Ref<Node>& target, void (Handler::*method)(const PointerEvent&),
 }  // namespace
 
 Node* EventSystem::Raycast(Vector2 point) const {
-    for (const Canvas* canvas : CanvasSystem::Instance().Canvases() | std::views::reverse) {
+    const auto& canvases = CanvasSystem::Instance().Canvases();
+    for (auto frontFirst = canvases.rbegin(); frontFirst != canvases.rend(); ++frontFirst) {
+        const Canvas* const canvas = *frontFirst;
         if (!canvas->ReceivesInput()) continue;
         Node* topmost = nullptr;
         WalkGraphics(canvas->GetNode(), [&](const Graphic& graphic, const InheritedState& state) {

@@ -28,6 +28,7 @@ struct DateTime {
     static constexpr DateTime FromUnixTime(TimeSpan sinceEpoch) { return {kUnixEpochTicks + sinceEpoch.count()}; }
     constexpr TimeSpan UnixTime() const { return TimeSpan(Ticks - kUnixEpochTicks); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is one that the compiler writes
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
     friend constexpr DateTime operator+(DateTime date, TimeSpan span) { return {date.Ticks + span.count()}; }
     friend constexpr DateTime operator-(DateTime date, TimeSpan span) { return {date.Ticks - span.count()}; }

@@ -28,9 +28,10 @@ void WebClient::Update() {
     if (_pool) _pool->Advance();
 
     // Taken out first, because a callback may send the next request.
-    const auto done = std::ranges::stable_partition(_pending, [](const Pending& p) { return !p.Exchange->IsDone(); });
-    const std::vector<Pending> finished(std::make_move_iterator(done.begin()), std::make_move_iterator(done.end()));
-    _pending.erase(done.begin(), done.end());
+    const auto done =
+        std::stable_partition(_pending.begin(), _pending.end(), [](const Pending& p) { return !p.Exchange->IsDone(); });
+    const std::vector<Pending> finished(std::make_move_iterator(done), std::make_move_iterator(_pending.end()));
+    _pending.erase(done, _pending.end());
     for (const auto& [transfer, onComplete] : finished) {
         if (onComplete) onComplete(transfer->Result());
     }

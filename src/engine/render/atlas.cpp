@@ -68,7 +68,7 @@ Atlas::Shelf& Atlas::FindShelf(int width, int height) {
         ++_pageCount;
         top = 0;
     }
-    return _shelves.emplace_back(top, shelfHeight);
+    return _shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
 void Atlas::StartAfresh() {

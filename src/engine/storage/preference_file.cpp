@@ -67,7 +67,7 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
 
 fs::path PreferenceFile::SetAside(const fs::path& file) {
     for (int number = 1;; ++number) {
-        const fs::path target = fmt::format("{}.damaged-{}", file.string(), number);
+        fs::path target = fmt::format("{}.damaged-{}", file.string(), number);
         if (fs::exists(target)) continue;
         fs::rename(file, target);
         if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));

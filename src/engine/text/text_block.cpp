@@ -73,8 +73,9 @@ const TextLayout& TextBlock::Layout(Vector2 box) const {
             const ShapedGlyph& glyph = shaped.Glyphs[i];
             const char32_t character = shaped.Text.Characters[glyph.Character];
             if (character < U' ') continue;
-            PlacedGlyph& placed = _layout.Glyphs.emplace_back(glyph.Id, pen + glyph.Offset * size, glyph.Advance * size,
-                                                              glyph.Character, shaped.Text.Styles[glyph.Character]);
+            PlacedGlyph& placed =
+                _layout.Glyphs.emplace_back(PlacedGlyph{glyph.Id, pen + glyph.Offset * size, glyph.Advance * size,
+                                                        glyph.Character, shaped.Text.Styles[glyph.Character]});
             if (character == U' ' && i + 1 == line.End) placed.Style.Underlined = false;
             pen.x += placed.Advance;
         }

@@ -49,7 +49,7 @@ bool DecodingThread::HasWork() const {
     return _file && _ready.size() < kFramesAhead;
 }
 
-void DecodingThread::Run(std::stop_token stop) {
+void DecodingThread::Run(const std::stop_token& stop) {
     std::optional<TheoraDecoder> decoder;
     unsigned decoding = 0;
     std::unique_lock lock(_lock);

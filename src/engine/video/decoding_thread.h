@@ -36,14 +36,14 @@ public:
 private:
     void SwitchTo(std::optional<std::filesystem::path> file);
     bool HasWork() const;
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
 
     std::mutex _lock;
     std::condition_variable_any _changed;
     std::optional<std::filesystem::path> _file;  // while there is more to decode
     unsigned _playback = 0;                      // tells the work for this clip from that for an earlier one
     std::deque<Item> _ready;
-    std::jthread _thread{[this](std::stop_token stop) { Run(stop); }};
+    std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
 }  // namespace halvane::engine

@@ -62,12 +62,13 @@ void AbstractDefaultLevelProvider::PlayLevelCompleteParticles() {
 }
 
 void AbstractDefaultLevelProvider::OpenDefaultCompletePopup(std::string popup) {
-    OpenCompletePopupAfter(_contexts.game.levelCompletePopupDelay().Value, [popup] { return popup; });
+    OpenCompletePopupAfter(_contexts.game.levelCompletePopupDelay().Value,
+                           [popup = std::move(popup)] { return popup; });
 }
 
 void AbstractDefaultLevelProvider::OpenCompletePopupAfter(float seconds, std::function<std::string()> choosePopup) {
     CloseFailPopup();
-    _levelEndTween = engine::DelayedCall(*this, seconds, [this, choosePopup] {
+    _levelEndTween = engine::DelayedCall(*this, seconds, [this, choosePopup = std::move(choosePopup)] {
         _contexts.app.CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success);
         CreateGameAudio(_contexts.audio, _contexts.config.level().LevelCompleteSfx);
         CreateGamePopup(_contexts.game, choosePopup(), true);
@@ -77,7 +78,8 @@ void AbstractDefaultLevelProvider::OpenCompletePopupAfter(float seconds, std::fu
 void AbstractDefaultLevelProvider::OpenDefaultFailPopup(std::string popup) {
     // A skipped level can still be lost by what was falling at the time; the win stands.
     if (_contexts.game.isLevelComplete()) return;
-    _levelEndTween = engine::DelayedCall(*this, _contexts.config.level().FailAnimationDuration, [this, popup] {
+    const float delay = _contexts.config.level().FailAnimationDuration;
+    _levelEndTween = engine::DelayedCall(*this, delay, [this, popup = std::move(popup)] {
         _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
         CreateGameAudio(_contexts.audio, _contexts.config.level().LevelFailedSfx);
         _failPopup = CreateGamePopup(_contexts.game, popup, true);

@@ -20,14 +20,16 @@ auto Lock(UiButtonBase& button) {
 
 void ShowInterstitial(UiButtonBase& button, const std::string& trigger, std::function<void()> onComplete) {
     const auto unlock = Lock(button);
-    AdService::Instance().ShowInterstitial(trigger, [=] { unlock(onComplete); });
+    AdService::Instance().ShowInterstitial(trigger,
+                                           [unlock, onComplete = std::move(onComplete)] { unlock(onComplete); });
 }
 
 void ShowRewardedVideo(UiButtonBase& button, const std::string& trigger, std::function<void()> onReward,
                        std::function<void()> onRewardedVideoFailed) {
     const auto unlock = Lock(button);
     AdService::Instance().ShowRewardedVideo(
-        trigger, [=](bool rewarded) { unlock(rewarded ? onReward : nullptr); }, [=] { unlock(onRewardedVideoFailed); });
+        trigger, [unlock, onReward = std::move(onReward)](bool rewarded) { unlock(rewarded ? onReward : nullptr); },
+        [unlock, onFailed = std::move(onRewardedVideoFailed)] { unlock(onFailed); });
 }
 
 }  // namespace AdServiceUiButtonExtension

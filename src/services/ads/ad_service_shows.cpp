@@ -42,7 +42,7 @@ void AdService::ShowInterstitial(const std::string& trigger, Callback onComplete
     }
 
     kLogger.Debug("ShowInterstitial");
-    RunInterstitial(trigger, [this, onComplete](Outcome outcome) {
+    RunInterstitial(trigger, [this, onComplete = std::move(onComplete)](Outcome outcome) {
         kLogger.Debug("ShowInterstitial - onComplete");
         if (outcome == Outcome::Completed) {
             CountInterstitial();
@@ -56,7 +56,7 @@ void AdService::ForceShowInterstitial(const std::string& trigger, Callback onCom
     if (!ShouldShowInterstitial() || IsAdRunning()) return CallIfSet(onComplete);
 
     kLogger.Debug("ForceShowInterstitial");
-    RunInterstitial(trigger, [this, onComplete](Outcome outcome) {
+    RunInterstitial(trigger, [this, onComplete = std::move(onComplete)](Outcome outcome) {
         kLogger.Debug("Interstitial - onComplete");
         if (outcome == Outcome::Completed) CountInterstitial();
         CallIfSet(onComplete);
@@ -67,7 +67,7 @@ void AdService::ShowRewardedVideo(const std::string& trigger, std::function<void
                                   Callback onRewardedVideoFailed) {
     if (IsAdRunning()) return CallIfSet(onRewardedVideoFailed);
 
-    const auto fail = [this, onRewardedVideoFailed](std::string_view reason) {
+    const auto fail = [this, onRewardedVideoFailed = std::move(onRewardedVideoFailed)](std::string_view reason) {
         kLogger.Debug("ShowRewardedVideo - {}", reason);
         CreateGamePopup(_contexts.game, kNoAdsPopup);
         CallIfSet(onRewardedVideoFailed);
@@ -75,12 +75,12 @@ void AdService::ShowRewardedVideo(const std::string& trigger, std::function<void
     if (!_adProvider->IsRewardedVideoReady()) return fail("not ready");
 
     kLogger.Debug("ShowRewardedVideo");
-    const auto show = [this, trigger](OutcomeHandler report) {
+    const auto show = [this, trigger](const OutcomeHandler& report) {
         _adProvider->ShowRewardedVideo(
             trigger, [report](bool rewarded) { report(rewarded ? Outcome::Completed : Outcome::ClosedEarly); },
             [report] { report(Outcome::Failed); });
     };
-    RunAd(show, [this, fail, onRewardedVideo](Outcome outcome) {
+    RunAd(show, [this, fail, onRewardedVideo = std::move(onRewardedVideo)](Outcome outcome) {
         if (outcome == Outcome::Failed) return fail("fail");
         const bool rewarded = outcome == Outcome::Completed;
         kLogger.Debug("OnRewardedVideo - {}", BoolText(rewarded));
@@ -93,7 +93,7 @@ void AdService::ShowRewardedVideo(const std::string& trigger, std::function<void
 }
 
 void AdService::RunInterstitial(const std::string& trigger, OutcomeHandler onOutcome) {
-    const auto show = [this, trigger](OutcomeHandler report) {
+    const auto show = [this, trigger](const OutcomeHandler& report) {
         _adProvider->ShowInterstitial(trigger,
                                       [report](bool shown) { report(shown ? Outcome::Completed : Outcome::Failed); });
     };
@@ -116,7 +116,7 @@ void AdService::RunAd(std::function<void(OutcomeHandler)> show, OutcomeHandler o
     EnterAdState();
     const float fadeIn = _contexts.config.theme().AsyncLoadingFadeInDuration;
     if (fadeIn > 0) {
-        engine::DelayedCall(*this, fadeIn, [show, report] { show(report); }).SetUnscaled();
+        engine::DelayedCall(*this, fadeIn, [show = std::move(show), report] { show(report); }).SetUnscaled();
     } else {
         show(report);
     }

@@ -14,7 +14,7 @@ constexpr int kLastRetryDelay = 12;
 
 }  // namespace
 
-void PrivacyService::SendLtvPredictionRequest(Completion onComplete) {
+void PrivacyService::SendLtvPredictionRequest(const Completion& onComplete) {
     Send(BuildLtvPredictionRequest(_contexts).Write(), onComplete, kFirstRetryDelay, {});
 }
 

@@ -16,7 +16,7 @@ public:
     explicit PrivacyService(Contexts& contexts) : _contexts(contexts) {}
 
     // Makes up to three attempts, and completes with the first success or, after a last wait, the last failure.
-    void SendLtvPredictionRequest(Completion onComplete);
+    void SendLtvPredictionRequest(const Completion& onComplete);
 
     // This platform has no tracking prompt and takes no conversion value.
     TrackingAuthorizationStatus GetTrackingAuthorizationStatus() const {

@@ -74,18 +74,19 @@ void InitializeFirebaseRemoteConfigSystem::OnSuiteReady(bool ready) {
 
 void InitializeFirebaseRemoteConfigSystem::FetchConfigs(TimeSpan cacheExpiration,
                                                         std::function<void(bool)> onComplete) {
-    IRemoteConfigSource::Instance().Fetch(cacheExpiration, [onComplete](const std::string& error) {
-        if (!error.empty()) {
-            kLogger.Warn("Could not fetch remote config: {}", error);
-            if (onComplete) onComplete(false);
-            return;
-        }
-        IRemoteConfigSource::Instance().Activate([onComplete](bool activated) {
-            FirebaseRemoteConfigService::Instance().UpdateRemoteConfig();
-            kLogger.Info("Fetched remote config: {}", BoolText(activated));
-            if (onComplete) onComplete(true);
-        });
-    });
+    IRemoteConfigSource::Instance().Fetch(cacheExpiration,
+                                          [onComplete = std::move(onComplete)](const std::string& error) {
+                                              if (!error.empty()) {
+                                                  kLogger.Warn("Could not fetch remote config: {}", error);
+                                                  if (onComplete) onComplete(false);
+                                                  return;
+                                              }
+                                              IRemoteConfigSource::Instance().Activate([onComplete](bool activated) {
+                                                  FirebaseRemoteConfigService::Instance().UpdateRemoteConfig();
+                                                  kLogger.Info("Fetched remote config: {}", BoolText(activated));
+                                                  if (onComplete) onComplete(true);
+                                              });
+                                          });
 }
 
 void InitializeFirebaseRemoteConfigSystem::RegisterConfigs() {

@@ -35,6 +35,7 @@ void ModalEngineView::OnDestroyed(GameEntity& entity) {
     Hide([isPooled = entity.isPooled()](ModalEngineView& view) { view.Cleanup(isPooled); });
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the overrides keep the callback
 void ModalEngineView::Show(Completion onComplete) {
     SwitchTo(true, onComplete);
 }
@@ -50,6 +51,7 @@ void ModalEngineView::Suspend(Completion onComplete) {
 void ModalEngineView::Resume(Completion onComplete) {
     SwitchTo(true, onComplete);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void ModalEngineView::SwitchTo(bool active, const Completion& onComplete) {
     GetNode().SetActive(active);

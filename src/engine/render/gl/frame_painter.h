@@ -23,6 +23,7 @@ private:
         std::size_t Arrival = 0;
         Drawable* What = nullptr;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is one that the compiler writes
         auto operator<=>(const Queued&) const = default;
     };
 

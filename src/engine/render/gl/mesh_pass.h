@@ -31,6 +31,7 @@ private:
     struct Variant {
         bool Matte, Glossy, Textured, Metallic, Fog;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is one that the compiler writes
         auto operator<=>(const Variant&) const = default;
     };
 

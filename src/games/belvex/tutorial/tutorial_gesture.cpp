@@ -35,6 +35,7 @@ TutorialGesture& TutorialGesture::Build(Builder& ui) {
 
 void TutorialGesture::Show() {
     std::vector<Vector3> arc;
+    arc.reserve(kArcPoints);
     for (int i = 0; i < kArcPoints; ++i) arc.push_back(PointOnArc(static_cast<float>(i) / (kArcPoints - 1)));
 
     _tutorialHandSequence.Kill();

@@ -45,6 +45,7 @@ void TutorialView::OnAnyTutorialPath(GameEntity&, const std::vector<Vector2>& pa
     _showHideTween.Kill();
 
     std::vector<Vector3> points;
+    points.reserve(path.size());
     for (const Vector2 point : path) points.emplace_back(point, kHandDepth);
     const float duration = static_cast<float>(points.size()) / Speed;
 

@@ -18,6 +18,7 @@ void SkinRoulette::Spin(SkinScreenPageView& page, std::vector<std::string> candi
     const Ref<SkinSelectionBase> winner = page.Cell(candidateIds.front());
     Shuffle(candidateIds);
     std::vector<Ref<SkinSelectionBase>> path;
+    path.reserve(kHighlights + 1);
     for (int hop = 0; hop < kHighlights; ++hop) path.push_back(page.Cell(GetAtIndexWrapped(candidateIds, hop)));
     path.push_back(winner);
 
