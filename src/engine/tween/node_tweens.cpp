@@ -13,7 +13,6 @@ struct Property {
 };
 
 constexpr Property<Vector3> kPosition{&Node::Position, &Node::SetPosition};
-constexpr Property<Vector3> kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr Property<Vector3> kScale{&Node::LocalScale, &Node::SetLocalScale};
 constexpr Property<Quaternion> kRotation{&Node::Rotation, &Node::SetRotation};
 constexpr Property<Quaternion> kLocalRotation{&Node::LocalRotation, &Node::SetLocalRotation};
@@ -46,10 +45,6 @@ Tween TweenPositionX(Node& node, float to, float duration) {
     const auto get = [&node] { return node.Position().x; };
     const auto set = [&node](float x) { node.SetPosition({x, node.Position().y, node.Position().z}); };
     return TweenProperty(node, get, set, to, duration);
-}
-
-Tween TweenLocalPosition(Node& node, Vector3 to, float duration) {
-    return Move(node, kLocalPosition, to, duration);
 }
 
 Tween TweenScale(Node& node, Vector3 to, float duration) {

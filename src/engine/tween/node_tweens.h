@@ -11,7 +11,6 @@ namespace halvane::engine {
 
 Tween TweenPosition(Node& node, Vector3 to, float duration);
 Tween TweenPositionX(Node& node, float to, float duration);
-Tween TweenLocalPosition(Node& node, Vector3 to, float duration);
 
 Tween TweenScale(Node& node, Vector3 to, float duration);
 Tween TweenScale(Node& node, float to, float duration);

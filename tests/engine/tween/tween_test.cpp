@@ -77,7 +77,7 @@ TEST_F(TweenTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
 
 TEST_F(TweenTest, EndsSilentlyWithItsOwnerOrItsSlot) {
     TweenScale(Target, 2, 1).OnComplete(Note("complete")).OnKill(Note("kill"));
-    Sequence(Owner).Append(TweenLocalPosition(Target, kUp, 1)).Append(LinearTo(1, 1));
+    Sequence(Owner).Append(TweenPosition(Target, kUp, 1)).Append(LinearTo(1, 1));
     {
         TweenSlot slot;
         slot = DelayedCall(Owner, 1, Note("late")).OnKill(Note("kill"));
