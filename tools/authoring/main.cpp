@@ -52,6 +52,6 @@ int main(int argumentCount, char** arguments) try {
         return std::make_unique<belvex::MeshStudio>(Vector3(normal[0], normal[1], normal[2]));
     });
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    std::cerr << error.what() << '\n';
     return EXIT_FAILURE;
 }

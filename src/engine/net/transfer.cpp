@@ -100,7 +100,8 @@ void Transfer::SetMessage() {
     }
     for (const auto& [name, value] : _request.Headers) {
         // "Name;" is the library's way to write an empty value.
-        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        std::string line = name;
+        line += value.empty() ? ";" : ": " + value;
         _headerLines = Curl().slist_append(_headerLines, line.c_str());
     }
     Curl().easy_setopt(_handle, CURLOPT_HTTPHEADER, _headerLines);

@@ -98,7 +98,7 @@ TextureRegion Sprite::Region(float scale) const {
         width = toWidth(std::exp2(std::ceil(std::log2(float(width)) * 2) / 2));
     }
     if (const TextureRegion* found = FindRaster(width)) return *found;
-    return _rasters.emplace_back(width, Rasterize(width)).Region;
+    return _rasters.emplace_back(Raster{width, Rasterize(width)}).Region;
 }
 
 const TextureRegion* Sprite::FindRaster(int width) const {
