@@ -88,10 +88,16 @@ Json Mutator::ChangeValue(const Json& value) {
     if (value.IsNull() || OneIn(20)) return Pick(anyType);
     if (value.AsNumber()) return ChangeNumber(value);
     if (const auto flag = value.AsBool()) return !*flag;
-    if (const auto* text = value.AsString()) return OneIn(2) ? Json(Pick(kNastyWords)) : Json(SpoilText(*text, 2));
+    if (const auto* text = value.AsString()) return ChangeString(*text);
     if (const auto* members = value.AsObject()) return ChangeLength(*members);
     if (!value.AsArray()->empty()) return ChangeLength(*value.AsArray());
     return Json::Array{OneIn(2) ? Json(Pick(kNastyIntegers)) : Json(Pick(kNastyWords))};
+}
+
+// Colours are so many, and so easily refused, that spoiling each would leave little of a theme to be used.
+std::string Mutator::ChangeString(const std::string& text) {
+    if (text.starts_with('#') && !OneIn(10)) return OneIn(2) ? "#00000000" : "#FFFFFF";
+    return OneIn(2) ? std::string(Pick(kNastyWords)) : SpoilText(text, 2);
 }
 
 // A whole number may be standing in a field that takes any number.

@@ -36,6 +36,7 @@ private:
     void ChangeText(std::string& text);
     engine::Json ChangeSomewhere(const engine::Json& value);
     engine::Json ChangeValue(const engine::Json& value);
+    std::string ChangeString(const std::string& text);
     engine::Json ChangeNumber(const engine::Json& number);
     template <class List>
     List ChangeLength(List list);
