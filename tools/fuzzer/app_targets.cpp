@@ -147,7 +147,8 @@ bool UseAnswer(const Input& answer) {
     const test::LoopbackServer server(reply);
     AppHarness app;
     UseTourLevels(app);
-    for (const char* field : {"RegionUrl", "LtvPredictionUrlPattern"}) app.PatchConfig("App Config", field, server.Url());
+    for (const char* field : {"RegionUrl", "LtvPredictionUrlPattern"})
+        app.PatchConfig("App Config", field, server.Url());
     app.PatchConfig("Service Config", "RemoteConfigUrl", server.Url());
     StartOnline(app);
     // The prediction is asked for after an interstitial.
@@ -167,15 +168,15 @@ std::vector<Target> AppTargets() {
     std::erase_if(levels, isIndex);
     std::erase_if(configs, isTheme);
     return {
-        {"level", levels, SpoilAsJson, UseLevel, 6},
-        {"index", ShippedFiles("Belvex", "_names.json"), SpoilAsJson, UseAsset, 2},
-        {"config", configs, SpoilAsJson, UseAsset, 6},
-        {"theme", ShippedFiles("configs", "Themes Config.json"), SpoilAsJson, UseAsset, 4},
-        {"material", ShippedFiles("materials"), SpoilAsJson, UseAsset, 2},
+        {"level", levels, SpoilAsJson, UseLevel, 3},
+        {"index", ShippedFiles("Belvex", "_names.json"), SpoilAsJson, UseAsset, 1},
+        {"config", configs, SpoilAsJson, UseAsset, 3},
+        {"theme", ShippedFiles("configs", "Themes Config.json"), SpoilAsJson, UseAsset, 2},
+        {"material", ShippedFiles("materials"), SpoilAsJson, UseAsset, 1},
         {"texts", ShippedFiles("text", "base.txt"), SpoilTexts, UseAsset, 1},
-        {"link", {{"links", "belvex://open?level=2&id=a\n"}}, SpoilLinks, UseLinks, 2},
-        {"remote", {{"document", kRemoteDocument}}, SpoilDocument, UseRemoteDocument, 2},
-        {"answer", {{"answer", kAnswer}}, SpoilAnswer, UseAnswer, 3},
+        {"link", {{"links", "belvex://open?level=2&id=a\n"}}, SpoilLinks, UseLinks, 1},
+        {"remote", {{"document", kRemoteDocument}}, SpoilDocument, UseRemoteDocument, 1},
+        {"answer", {{"answer", kAnswer}}, SpoilAnswer, UseAnswer, 1},
     };
 }
 

@@ -9,8 +9,10 @@ namespace halvane::fuzzer {
 using std::string_view_literals::operator""sv;
 
 inline constexpr std::int64_t kNastyIntegers[] = {
-    0, 0, 1, -1, -1, 2, 31, 32, 100, -100, 256, 65536, 1'000'000, INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MIN,
-    INT32_MIN + 1, UINT32_MAX, INT64_MAX, INT64_MIN};
+    // Small and round ones; the likeliest to do harm come twice.
+    0, 0, 1, -1, -1, 2, 31, 32, 100, -100, 256, 65536, 1'000'000,
+    // The ends of the types.
+    INT32_MAX - 1, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN + 1, UINT32_MAX, INT64_MAX, INT64_MIN};
 
 inline constexpr double kNastyReals[] = {0,   -0.0, 1e-45, 1e-30, 1e-7, 1e-3, 0.5,  -0.5,  1,      -1,      30,   999,
                                          1e4, -1e4, 1e6,   1e9,   1e12, 1e19, 1e30, -1e30, 3.4e38, -3.4e38, 1e308};

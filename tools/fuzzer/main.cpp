@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     command.add_option("--seconds", options.Seconds, "For each target; otherwise a few runs");
     command.add_option("--seed", options.Seed, "Another seed makes other inputs");
     command.add_option("--finds", options.FindsFolder, "The folder for the inputs that fail");
-    command.add_option("--replay", saved, "Use a saved input, and print the log")->check(CLI::ExistingFile)->needs(given);
+    command.add_option("--replay", saved, "Use a saved input, and print the log")
+        ->check(CLI::ExistingFile)
+        ->needs(given);
     CLI11_PARSE(command, argc, argv);
 
     int failures = 0;
@@ -28,10 +30,12 @@ int main(int argc, char** argv) {
         const Target& target = *std::ranges::find(targets, name, &Target::Name);
         if (saved.empty()) {
             const Tally tally = RunCampaign(target, options);
-            fmt::print("{:<11}{:>8} runs{:>8} accepted{:>4} failed\n", name, tally.Runs, tally.Accepted, tally.Failures);
+            fmt::print("{:<11}{:>8} runs{:>8} accepted{:>4} failed\n", name, tally.Runs, tally.Accepted,
+                       tally.Failures);
             failures += tally.Failures;
         } else {
-            const engine::LogSink log([](engine::LogLevel, std::string_view line) { fmt::print(stderr, "{}\n", line); });
+            const engine::LogSink log(
+                [](engine::LogLevel, std::string_view line) { fmt::print(stderr, "{}\n", line); });
             fmt::print("{}\n", Replay(target, saved) ? "Accepted" : "Refused");
         }
     }

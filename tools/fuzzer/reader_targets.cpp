@@ -24,8 +24,9 @@ namespace {
 constexpr char kRichText[] =
     "Read <link=\"terms\">our <color=#1592E6>terms</color></link>,<br><u>fluffily</u> 12.5% \u00d73 well-known words";
 constexpr char kDrawing[] = R"svg(<svg width="100%" height="64"><g><rect x="1" y="2" width="3" height="4" fill="red"
-transform="rotate(45 1 1)"/><path id="a" d="M1,2L3-4H5V6C7,8 9,10 11,1e1Z" style="fill:rgba(1,2,3,0.5);stroke-width:2px"/>
-<circle cx="1" cy="2" r="3" stroke="rgb(4, 5, 6)"/><ellipse cx="1" cy="2" rx="3" ry="4" fill="#abc"/></g></svg>)svg";
+transform="rotate(45 1 1)"/><path id="a" d="M1,2L3-4H5V6C7,8 9,10 11,1e1Z"
+style="fill:rgba(1,2,3,0.5);stroke-width:2px"/><circle cx="1" cy="2" r="3" stroke="rgb(4, 5, 6)"/>
+<ellipse cx="1" cy="2" rx="3" ry="4" fill="#abc"/></g></svg>)svg";
 
 // One engine serves every run of a process.
 test::EngineHarness& SharedHarness() {

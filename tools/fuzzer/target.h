@@ -21,7 +21,7 @@ struct Target {
     std::function<std::string(Mutator&, const Input& sample)> Spoil;
     // False when the input was refused as it should be. Any exception is a failure.
     std::function<bool(const Input&)> Use;
-    int QuickRuns = 0;  // as many as take a second or two under the sanitizers
+    int QuickRuns = 0;  // besides the unspoilt one; about a second under the sanitizers
 };
 
 // Those that call one reader, and those that start the whole app.

@@ -22,7 +22,8 @@ void PressIfPossible(AppHarness& app, std::string_view button) {
     const auto isReachable = [&] {
         const engine::Node* const node = app.FindShown(button);
         if (!node) return false;
-        const Vector2 before = std::exchange(center, node->GetInParents<engine::RectTransform>()->ScreenRect().Center());
+        const Vector2 before =
+            std::exchange(center, node->GetInParents<engine::RectTransform>()->ScreenRect().Center());
         return glm::distance(center, before) < 1 && engine::EventSystem::Instance().PressTarget(center) == node;
     };
     if (!app.AdvanceUntil(isReachable, 8)) return engine::LogInfo("The tour leaves out {}", button);
