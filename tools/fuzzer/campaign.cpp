@@ -13,16 +13,6 @@
 
 #include "support/temporary_folder.h"
 
-// A stack for each abort, and so for each hang. An input of a few kilobytes has no business asking for a gigabyte:
-// `new` then fails the run, and the C libraries get a null.
-extern "C" const char* __asan_default_options() {
-    return "handle_abort=1:max_allocation_size_mb=1024:allocator_may_return_null=1";
-}
-
-extern "C" const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
-}
-
 namespace halvane::fuzzer {
 namespace {
 
