@@ -4,6 +4,7 @@
 #include "campaign.h"
 #include "engine/log/log.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a stray exception is a find, and should abort where it was thrown
 int main(int argc, char** argv) {
     using namespace halvane;
     using namespace halvane::fuzzer;

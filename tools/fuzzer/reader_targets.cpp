@@ -14,7 +14,7 @@
 #include "util/uri.h"
 
 // SDL_image loses a few bytes whenever it refuses a drawing.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
     return "leak:DecodeSprite";
 }
 

@@ -53,6 +53,7 @@ bool RunApart(int seed, const Options& options) {
 }  // namespace
 }  // namespace halvane::monkey
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a stray exception is a find, and should abort where it was thrown
 int main(int argc, char** argv) {
     halvane::monkey::Options options;
     CLI::App command("Plays Belvex at random. Fails when it breaks, gets stuck or loses something of the player's.");
