@@ -134,6 +134,20 @@ TEST_F(PointerTest, AScrollViewFollowsCoastsAndComesBackFromBeyondItsEnds) {
     EXPECT_EQ(Take(), "down up click ");
 }
 
+TEST_F(PointerTest, AScrollViewCanGoSidewaysInstead) {
+    auto& view = Panel.Add<ScrollView>();
+    Node& handle = Box(Panel, "Track", {0, 0}, {900, 10}).AddChild("Handle");
+    view.SetHorizontal(true);
+    view.SetVertical(false);
+    view.SetContent(RectTransform::Of(Box(Panel, "Content", {}, {3000, 3000})));
+    view.SetHorizontalScrollbar(RectTransform::Of(handle));
+
+    Harness.Drag({400, 100}, {100, 400}, 5);
+    Harness.Advance(3);
+    EXPECT_EQ(view.Offset(), Vector2(2000, 0));
+    EXPECT_THAT(Where(handle), IsRect(600, 0, 300, 10));
+}
+
 TEST_F(PointerTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
     Node& node = Box(Root, "Field", {0, 1200}, {300, 100});
     auto& label = node.AddChild("Label").Add<Text>();
