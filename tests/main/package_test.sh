@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the Debian package, has lintian check it, and plays from its files alone. Arguments: cpack, and the build
+# folder.
+source "$(dirname "$0")/program_steps.sh"
+
+"$1" --config "$2/CPackConfig.cmake" -B "$folder/package" >"$log" 2>&1 || fail "It made no package"
+package=$(echo "$folder"/package/belvex_*.deb)
+[[ -f $package ]] || fail "There is no package in $folder/package"
+
+report=$(LC_ALL=C.UTF-8 lintian --fail-on error,warning "$package" 2>&1) || fail "lintian found fault with the package: $report"
+
+dpkg-deb --extract "$package" root || fail "The package does not unpack"
+start root/usr/games/belvex 'belvex://open?level=2'
+await "the level of the link" has_stored Belvex.CompletedLevels 2
+quit
