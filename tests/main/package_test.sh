@@ -7,7 +7,7 @@ source "$(dirname "$0")/program_steps.sh"
 package=$(echo "$folder"/package/belvex_*.deb)
 [[ -f $package ]] || fail "There is no package in $folder/package"
 
-report=$(LC_ALL=C.UTF-8 lintian --fail-on error,warning "$package" 2>&1) || fail "lintian found fault with the package: $report"
+report=$(LC_ALL=C.UTF-8 lintian --fail-on error,warning "$package" 2>&1) || fail "lintian finds fault: $report"
 
 dpkg-deb --extract "$package" root || fail "The package does not unpack"
 start root/usr/games/belvex 'belvex://open?level=2'
