@@ -31,14 +31,30 @@ press_on_until() {
   tap_until "$1" "$2" 760 710 660 610 560
 }
 
-# One more step clockwise round the middle of the screen, unless the level is decided.
+# The pointer's places on a circle round the middle of the screen, a thousandth of a radian apart, clockwise.
+mapfile -t circle < <(awk 'BEGIN {
+  for (a = 0; a < 6283; ++a) printf "%d %d\n", 270 + 180 * cos(a / 1e3), 480 + 180 * sin(a / 1e3)
+}')
+
+is_decided() {
+  has_logged "TrackLevelComplete(1," || has_logged "TrackLevelFail(1," "$attempt"
+}
+
+# turn_until_decided PACE: presses, and circles clockwise at that many thousandths of a radian a second of the clock,
+# however quickly the steps come, until the level is won or lost. Then it lets go.
 turn_until_decided() {
-  has_logged "TrackLevelComplete(1," || has_logged "TrackLevelFail(1," "$attempt" && return
-  local x y
-  ((angle += pace))
-  read -r x y < <(awk -v a="$angle" 'BEGIN { printf "%d %d\n", 270 + 180 * cos(a / 1e3), 480 + 180 * sin(a / 1e3) }')
-  point "$x" "$y"
-  false
+  local began angle deadline=$((SECONDS + 180)) x y
+  point 450 480 mousedown 1
+  began=$(now)
+  until is_decided; do
+    kill -0 "$game" 2>/dev/null || fail "It ended in the middle of the level"
+    ((SECONDS < deadline)) || fail "The level was never decided"
+    ((angle = ($(now) - began) * $1 / 1000000 % ${#circle[@]}))
+    read -r x y <<<"${circle[angle]}"
+    point "$x" "$y"
+    pause 0.02
+  done
+  xdotool mouseup 1
 }
 
 # start_on LEVEL
@@ -51,17 +67,16 @@ start_on() {
 }
 
 start_on 1
-# How quick a turn is for the rings depends on the machine's load. Like any player, try another pace after a loss.
+# Like any player, try another pace after a loss: each try starts with a press of its own, once the level is in play.
 attempt=1
-for pace in 50 25 100 12 50 25; do # thousandths of a radian a step
-  angle=0
-  point 450 480 mousedown 1
-  await "the end of the level" turn_until_decided
-  xdotool mouseup 1
+for pace in 300 200 450 300 200 450; do # thousandths of a radian a second
+  await "the level in play" has_logged "Screen: game" "$attempt"
+  turn_until_decided "$pace"
   has_logged "TrackLevelComplete(1," && break
   await "another try" press_on_until "TrackLevelStart(1," $((++attempt))
 done
 has_logged "TrackLevelComplete(1," || fail "Turning clockwise does not win the first level"
+echo "The first level was won on try $attempt"
 await "the second level" press_on_until "TrackLevelStart(2," 1
 quit
 has_stored Belvex.CompletedLevels 1 || fail "The win was not saved"

@@ -25,6 +25,12 @@ private:
     bool _blocksRaycasts = true;
 };
 
+// The node's group, added when it has none.
+inline CanvasGroup& GroupOf(Node& node) {
+    CanvasGroup* const group = node.Get<CanvasGroup>();
+    return group ? *group : node.Add<CanvasGroup>();
+}
+
 // Neither drawing nor the pointer reaches beyond this node's upright box on the screen.
 class RectClip final : public CanvasBehaviour {};
 

@@ -67,7 +67,6 @@ const ViewTemplate kMainMenu("MainMenu", BuildDefaultMainMenu);
 
 void BuildMainMenu(Builder& ui, MainMenuView& view, const MainMenuLayout& layout) {
     ui.Screen({.CanGoBack = false, .Opaque = false}, {});
-    view.CanvasGroup = &ui.Root().Group();
     BuildTop(ui, view, layout);
     BuildBottom(ui, view, layout);
 }

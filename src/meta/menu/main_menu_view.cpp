@@ -37,7 +37,6 @@ void MainMenuView::Link(Contexts& contexts, GameEntity& entity) {
 }
 
 void MainMenuView::Show(Completion onComplete) {
-    CanvasGroup->SetBlocksRaycasts(true);
     ModalUiScreen::Show(std::move(onComplete));
     UpdateReminder();
     // The first menu of a run is in place when the splash screen goes.
@@ -45,14 +44,7 @@ void MainMenuView::Show(Completion onComplete) {
     _contexts->app.isGameReady(true);
 }
 
-void MainMenuView::Hide(Completion onComplete) {
-    // A drag that starts while the menu slides away is meant for the game.
-    CanvasGroup->SetBlocksRaycasts(false);
-    ModalUiScreen::Hide(std::move(onComplete));
-}
-
 void MainMenuView::Resume(Completion onComplete) {
-    CanvasGroup->SetBlocksRaycasts(true);
     ModalUiScreen::Resume(std::move(onComplete));
     UpdateReminder();
 }

@@ -17,11 +17,9 @@ public:
     UiButtonBase* RateButton = nullptr;
     UiButtonBase* InstagramButton = nullptr;
     UiButtonBase* GdprReminderButton = nullptr;  // anchored by its lower edge to the top of the screen
-    engine::CanvasGroup* CanvasGroup = nullptr;
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void Show(Completion onComplete = {}) override;
-    void Hide(Completion onComplete = {}) override;
     void Resume(Completion onComplete = {}) override;
     void OnDestroyed(GameEntity& entity) override;
 

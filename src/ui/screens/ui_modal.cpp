@@ -1,5 +1,6 @@
 #include "ui/screens/ui_modal.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "ui/modal/modal_delegate.h"
 #include "ui/views/engine_view.h"
 
@@ -68,8 +69,12 @@ void UiModal::StopListening() {
 void UiModal::Play(ModalState state, Completion onComplete) {
     KillTweens();
     _state = state;
-    _transition = MakeTransition(state).OnComplete([this, state, onComplete = std::move(onComplete)] {
-        if (state == ModalState::Show || state == ModalState::Resume) StartListening();
+    // A press keeps the target that it found when it began, so a view on its way out lets the pointer through at once,
+    // to whatever it uncovers, while it still fades or slides away.
+    const bool appears = state == ModalState::Show || state == ModalState::Resume;
+    engine::GroupOf(GetNode()).SetBlocksRaycasts(appears);
+    _transition = MakeTransition(state).OnComplete([this, appears, onComplete = std::move(onComplete)] {
+        if (appears) StartListening();
         if (onComplete) onComplete();
     });
 }

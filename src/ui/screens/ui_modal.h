@@ -9,7 +9,7 @@
 namespace halvane {
 
 // The back button and the view's IModalDelegate listen only between the end of Show or Resume and the start of Hide or
-// Suspend.
+// Suspend. From the start of Hide or Suspend the view lets the pointer through, though it is still drawn.
 class UiModal : public UiWidget<> {
 public:
     // Runs when the animation ends, and never if another transition comes first.

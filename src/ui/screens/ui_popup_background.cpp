@@ -1,5 +1,6 @@
 #include "ui/screens/ui_popup_background.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/tween/color_tweens.h"
 #include "ui/views/view.h"
 
@@ -28,11 +29,14 @@ void UiPopupBackground::Show(const engine::Node& top) {
     if (coversTop || !_isShowing) GetNode().SetSiblingIndex(top.SiblingIndex() - (coversTop ? 0 : 1));
     if (std::exchange(_isShowing, true)) return;
     GetNode().SetActive(true);
+    engine::GroupOf(GetNode()).SetBlocksRaycasts(true);
     _tween = engine::TweenColor(*Background, Theme().PopupBackground.Color, Theme().PopupAnimationDuration / 1.5f);
 }
 
 void UiPopupBackground::Hide() {
     if (!std::exchange(_isShowing, false)) return;
+    // It only dims while it fades; the pointer already reaches what lies below.
+    engine::GroupOf(GetNode()).SetBlocksRaycasts(false);
     _tween = engine::TweenAlpha(*Background, 0, Theme().PopupAnimationDuration).OnComplete([this] {
         GetNode().SetActive(false);
     });

@@ -1,10 +1,13 @@
+#include "games/belvex/input/player_input_view.h"
+
+#include "engine/canvas/event_system.h"
 #include "engine/physics/physics.h"
-#include "games/belvex/belvex_fixture.h"
+#include "meta/level_end/level_end_fixture.h"
 
 namespace halvane::belvex {
 namespace {
 
-class DialTest : public test::BelvexFixture {
+class DialTest : public test::LevelEndFixture {
 protected:
     // Without physics the rings stay on, and the level cannot end under the test.
     void PlayWithoutPhysics() {
@@ -66,6 +69,60 @@ TEST_F(DialTest, RestsFromAWinUntilTheNextLevelWhichStartsUnturned) {
 
     DragAround(20, 0.2f);
     EXPECT_GT(RodAngle(), 20);
+}
+
+// What closes fades or slides away, and lets a press in the very next frame through to what it uncovers.
+TEST_F(DialTest, APressRightAfterClosingAnythingTurnsTheRod) {
+    PatchConfig("Belvex SkinConfig", "SkinUnlockLevel", 1);
+    const auto dialTakesThePress = [] {
+        const engine::Node* const target = engine::EventSystem::Instance().PressTarget(OnDial(0));
+        return target && target->Get<PlayerInputView>();
+    };
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"Try again",
+         [&] {
+             Settle(0);
+             AwaitPopup(kFailPopup);
+             Tap("ContinueButton");
+         }},
+        {"Continue",
+         [&] {
+             Settle();
+             AwaitPopup(kCompletePopup);
+             Tap("ContinueButton");
+         }},
+        {"skins",
+         [&] {
+             Tap("PauseButton");
+             Advance(1);
+             Tap("SkinButton");
+             Advance(1);
+             Tap("SkinScreen/BackButton");
+             Tap("PlayButton");  // and then the menu slides away
+         }},
+        {"settings",
+         [&] {
+             Tap("PauseButton");
+             Advance(1);
+             Tap("SettingsButton");
+             Advance(1);
+             Tap("SettingsScreen/BackButton");
+             // The menu is still on its way back from the left, and the game is paused.
+             EXPECT_TRUE(dialTakesThePress());
+             Advance(1);
+             Tap("PlayButton");
+         }},
+    };
+    for (const auto& [route, close] : routes) {
+        SCOPED_TRACE(route);
+        Play();
+        EXPECT_NO_THROW(close());
+        EXPECT_TRUE(dialTakesThePress());
+        const float before = RodAngle();
+        DragAround(40, 0.2f);
+        EXPECT_GT(RodAngle(), before + 20);
+        Quit();
+    }
 }
 
 }  // namespace
