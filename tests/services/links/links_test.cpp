@@ -55,6 +55,14 @@ TEST_F(LinksTest, AMalformedLinkIsLoggedAndIgnored) {
     }
 }
 
+TEST_F(LinksTest, ALinkThatReachesTheRunningGameIsTakenAsAnyOther) {
+    StartWith("belvex://open?level=3");
+    Engine().ReceiveLink("belvex://open?level=7&id=later");
+    Step(2);
+    EXPECT_EQ(Game().currentLevelMetaData().Level, 7);
+    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen").back(), "TrackNotificationOpen - messageId: later");
+}
+
 TEST_F(LinksTest, ALinkThatNothingActsOnIsLoggedOnceWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"BELVEX://OPEN?LEVEL=3", "it has LEVEL, and the game acts on links with level"},
