@@ -52,3 +52,4 @@ hand_over 'belvex://open?level=1'
 await "the link's level" has_logged "TrackLevelStart(2,"
 [[ $(stat -c %a "$TMPDIR/belvex-$(id -u)") == 700 ]] || fail "The temporary socket folder is open to others"
 quit
+
