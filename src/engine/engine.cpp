@@ -55,7 +55,7 @@ struct Engine::Modules {
 };
 
 Engine::Engine(EngineSettings settings)
-    : _settings(std::move(settings)), _modules(std::make_unique<Modules>(_settings)) {}
+    : _settings(std::move(settings)), _modules(std::make_unique<Modules>(_settings)), _waitingLinks(_settings.Links) {}
 
 Engine::~Engine() {
     // Views reach into the application as they go, so they go first.
@@ -90,6 +90,20 @@ void Engine::Step(float elapsed) {
     FinishFrame();
     _modules->Coroutines.EndFrame();
     _modules->Sound.Update(elapsed);
+}
+
+void Engine::ReceiveLink(std::string url) {
+    if (_linkHandler) {
+        _linkHandler(url);
+    } else {
+        _waitingLinks.push_back(std::move(url));
+    }
+}
+
+void Engine::SetLinkHandler(std::function<void(const std::string&)> handler) {
+    _linkHandler = std::move(handler);
+    if (!_linkHandler) return;
+    for (const std::string& url : std::exchange(_waitingLinks, {})) _linkHandler(url);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -39,6 +39,11 @@ public:
     // One frame, `elapsed` seconds after the last, up to but not including drawing.
     void Step(float elapsed);
 
+    // Deep links: first those of the command line, then those that reach the running program. Each goes to the
+    // handler; those that come while there is none wait for the next one. An empty handler stops the calls.
+    void ReceiveLink(std::string url);
+    void SetLinkHandler(std::function<void(const std::string& url)> handler);
+
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
     void NotifyLowMemory();
@@ -54,6 +59,8 @@ private:
     EngineSettings _settings;
     std::unique_ptr<Modules> _modules;
     std::unique_ptr<Application> _application;
+    std::vector<std::string> _waitingLinks;
+    std::function<void(const std::string&)> _linkHandler;
     bool _paused = false;
 };
 

@@ -7,15 +7,6 @@
 #include "main/app_controller.h"
 #include "main/debug/debug_menu.h"
 
-namespace {
-
-// Tells a link from a mistyped option or a stray word.
-std::string CheckLink(const std::string& argument) {
-    return argument.find("://") == std::string::npos ? "\"" + argument + "\" is not a link" : "";
-}
-
-}  // namespace
-
 int main(int argumentCount, char** arguments) try {
     halvane::engine::ProgramSettings settings{.Title = std::string(halvane::AppInfo::kProductName), .Name = "belvex"};
     bool debug = false;
@@ -29,8 +20,8 @@ int main(int argumentCount, char** arguments) try {
         ->type_name("DIR");
     commandLine.add_flag("--verbose", settings.Verbose, "Write debug lines to stderr");
     commandLine.add_flag("--debug", debug, "Offer the debug panel, which F1 opens");
+    // The desktop hands over whatever it was given, so a word that is no link is logged and skipped, not refused.
     commandLine.add_option("link", settings.Links, "Deep links to open, such as belvex://open?level=3")
-        ->check(CheckLink)
         ->type_name("URL");
     CLI11_PARSE(commandLine, argumentCount, arguments);
 

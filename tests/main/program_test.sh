@@ -5,7 +5,6 @@ program=$1
 
 "$program" --version >/dev/null || fail "--version failed"
 expect_refusal Usage "$program" --unknown
-expect_refusal Usage "$program" word
 mkdir empty
 expect_refusal "App Config.json" "$program" --assets empty
 [[ ! -e $saves ]] || fail "A refused start wrote the saves"

@@ -14,11 +14,13 @@
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/frame_limiter.h"
+#include "engine/platform/link_socket.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_events.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 
 namespace halvane::engine {
@@ -29,6 +31,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kIconSize = 128;
 // A signal may go to another thread, so a sleeping program has to look for it now and then.
 constexpr int kLongestSleepMilliseconds = 250;
+// How long a start waits for the program that holds its data folder to listen for links, or to let the folder go.
+constexpr auto kLongestWaitForOtherStart = std::chrono::seconds(5);
+constexpr auto kOtherStartRetry = std::chrono::milliseconds(100);
 
 std::atomic<bool> quitSignalled = false;
 
@@ -47,10 +52,20 @@ void KeepFreedMemory() {
 #endif
 }
 
-void RunFrames(Engine& engine, Window& window) {
+// Links of a later start arrive as any link does, and the window comes to the front for them.
+void TakeLinksOfOtherStarts(LinkListener& listener, Engine& engine, Window& window) {
+    listener.Poll([&](std::vector<std::string> links) {
+        LogInfo("Another start handed over {} link{}", links.size(), links.size() == 1 ? "" : "s");
+        window.Raise();
+        for (std::string& link : links) engine.ReceiveLink(std::move(link));
+    });
+}
+
+void RunFrames(Engine& engine, Window& window, LinkListener& listener) {
     FrameLimiter limiter;
     auto lastFrame = SteadyClock::now();
     while (!quitSignalled && PumpWindowEvents(window, engine)) {
+        TakeLinksOfOtherStarts(listener, engine, window);
         if (engine.IsPaused()) {
             WaitForWindowEvent(kLongestSleepMilliseconds);
             lastFrame = SteadyClock::now();
@@ -69,20 +84,38 @@ void RunFrames(Engine& engine, Window& window) {
     }
 }
 
-void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication) {
-    Engine engine({
-        .AssetFolders = {settings.AssetFolder.empty() ? FindAssetFolder(settings.Name) : settings.AssetFolder},
-        .DataFolder = UserDataFolder(settings.Name),
-        .StateFolder = UserStateFolder(settings.Name),
-        .Links = settings.Links,
-    });
+// The engine, which holds the data folder; or null when the program that held it has taken the links.
+std::unique_ptr<Engine> OpenEngine(const ProgramSettings& settings, const std::filesystem::path& socket) {
+    const auto giveUp = SteadyClock::now() + kLongestWaitForOtherStart;
+    for (;;) {
+        try {
+            return std::make_unique<Engine>(EngineSettings{
+                .AssetFolders = {settings.AssetFolder.empty() ? FindAssetFolder(settings.Name) : settings.AssetFolder},
+                .DataFolder = UserDataFolder(settings.Name),
+                .StateFolder = UserStateFolder(settings.Name),
+                .Links = settings.Links,
+            });
+        } catch (const FolderInUseError&) {
+            // The other program may be starting, and not listen yet, or quitting.
+            if (SteadyClock::now() >= giveUp) throw;
+        }
+        std::this_thread::sleep_for(kOtherStartRetry);
+        if (HandOverLinks(socket, settings.Links)) return nullptr;
+    }
+}
+
+void Run(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication,
+         const std::filesystem::path& socket) {
+    const std::unique_ptr<Engine> engine = OpenEngine(settings, socket);
+    if (!engine) return;
+    LinkListener listener(socket);
     Mixer::Instance().OpenDevice();
     Window& window = Renderer::Instance().OpenWindow({.Title = settings.Title});
     if (const auto icon = ImageFile::Find(Resources::Instance(), "AppIcon")) window.SetIcon(*icon->Decode(kIconSize));
 
-    engine.Start(makeApplication());
-    RunFrames(engine, window);
-    engine.Quit();
+    engine->Start(makeApplication());
+    RunFrames(*engine, window, listener);
+    engine->Quit();
 }
 
 }  // namespace
@@ -92,8 +125,11 @@ int RunProgram(const ProgramSettings& settings, const std::function<std::unique_
     KeepFreedMemory();
     std::optional<LogSink> log;
     try {
+        // The program that runs already keeps the log, and this start has nothing to add to it.
+        const auto socket = LinkSocketPath(settings.Name, UserDataFolder(settings.Name));
+        if (HandOverLinks(socket, settings.Links)) return EXIT_SUCCESS;
         log.emplace(OpenProgramLog(UserStateFolder(settings.Name) / (settings.Name + ".log"), settings.Verbose));
-        Run(settings, makeApplication);
+        Run(settings, makeApplication, socket);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         if (log) {

@@ -20,7 +20,8 @@ struct ProgramSettings {
 };
 
 // Opens the log, the engine and the window, and runs the application until the window is closed or SIGINT, SIGTERM or
-// SIGHUP arrives. Returns the exit code; an exception ends the program with its message as one line.
+// SIGHUP arrives. Returns the exit code; an exception ends the program with its message as one line. When the program
+// runs already on the same data folder, this start hands its links to it instead, and returns 0 at once.
 int RunProgram(const ProgramSettings& settings, const std::function<std::unique_ptr<Application>()>& makeApplication);
 
 }  // namespace halvane::engine

@@ -113,6 +113,11 @@ void Window::SetIcon(const Texture& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::Raise() {
+    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(_window.get());
+    SDL_RaiseWindow(_window.get());
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }

@@ -32,6 +32,8 @@ public:
     int RefreshRate() const;
 
     void SetIcon(const Texture& icon);
+    // Restores it when it is minimised and asks the desktop to bring it to the front.
+    void Raise();
     void Present();
 
     // The window for a desktop with that much free room.

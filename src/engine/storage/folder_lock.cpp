@@ -15,7 +15,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     // Any other failure means a file system without locks, which is no reason not to play.
     if (IsHeld() && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error("The game is already running: another instance uses " + folder.string());
+        throw FolderInUseError("The game is already running: another instance uses " + folder.string());
     }
 }
 

@@ -2,13 +2,20 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace halvane::engine {
+
+// Another instance of the program holds the folder.
+class FolderInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Locks the folder itself, which works on a full or read-only disk and leaves nothing behind after a crash.
 class FolderLock {
 public:
-    // Makes the folder if need be. Throws std::runtime_error when someone else holds it.
+    // Makes the folder if need be. Throws FolderInUseError when someone else holds it.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -10,6 +10,11 @@ constexpr std::string_view kService = "suite";
 
 }  // namespace
 
+LocalAnalyticsSuite::~LocalAnalyticsSuite() {
+    engine::Engine* const engine = engine::Engine::TryInstance();
+    if (_hearsLinks && engine) engine->SetLinkHandler({});
+}
+
 void LocalAnalyticsSuite::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) {
     _answers.Post([onChecked = std::move(onChecked)] { onChecked(DependencyStatus::Available); });
 }
@@ -23,7 +28,8 @@ void LocalAnalyticsSuite::RecordNonFatalError(const std::string& message) {
 }
 
 void LocalAnalyticsSuite::SubscribeToLinks(std::function<void(const std::string&)> onLink) {
-    for (const std::string& url : engine::Engine::Instance().Settings().Links) onLink(url);
+    _hearsLinks = true;
+    engine::Engine::Instance().SetLinkHandler(std::move(onLink));
 }
 
 void LocalAnalyticsSuite::SetTokenRegistrationOnInitEnabled(bool enabled) {

@@ -1,5 +1,5 @@
 // Stands in for the analytics suite: writes to the journal as "suite", and only once collection has been turned on.
-// Its deep links are those of the command line.
+// Its deep links are those that the engine receives: of the command line, and of later starts of the program.
 #pragma once
 
 #include "sdk/analytics_suite/analytics_suite.h"
@@ -11,6 +11,7 @@ class Worker;
 class LocalAnalyticsSuite : public IAnalyticsSuite {
 public:
     explicit LocalAnalyticsSuite(Worker& answers) : _answers(answers) {}
+    ~LocalAnalyticsSuite() override;
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) override;
     void OpenDefaultApp() override { _open = true; }
@@ -36,6 +37,7 @@ private:
     bool _open = false;
     bool _collectsAnalytics = false;
     bool _collectsCrashes = false;
+    bool _hearsLinks = false;
     std::function<void(const std::string&)> _onToken;
 };
 

@@ -36,8 +36,21 @@ public:
     void Process(Contexts& contexts);
 };
 
+// A member of either list that acts on the keys of its processor.
+class KeyedSystem {
+public:
+    virtual ~KeyedSystem() = default;
+    virtual std::vector<std::string> RequiredKeys() const = 0;
+};
+
 template <class Processor>
-class ProcessorSystem : public ecs::ReactiveSystem<AppEntity> {
+class ProcessorSystem : public ecs::ReactiveSystem<AppEntity>, public KeyedSystem {
+public:
+    std::vector<std::string> RequiredKeys() const override {
+        const Processor processor;
+        return static_cast<const KeyedProcessor&>(processor).RequiredKeys();
+    }
+
 protected:
     ProcessorSystem(Contexts& contexts, const ecs::Matcher<AppEntity>& source)
         : ReactiveSystem(contexts.app, source.Added()), _contexts(contexts) {}

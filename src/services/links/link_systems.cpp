@@ -1,6 +1,9 @@
 #include "services/links/link_systems.h"
 
+#include <fmt/format.h>
+
 #include "contexts/contexts.h"
+#include "services/links/link_processors.h"
 #include "services/tracking/tracking_service.h"
 #include "util/logging/logger.h"
 #include "util/uri.h"
@@ -13,16 +16,51 @@ std::string IdIn(const QueryParameters& values) {
     return id == values.end() ? std::string() : id->second;
 }
 
+// "level, or gift and id": the keys that would have made one of the members act.
+std::string KeysActedOn(const ecs::Feature& list) {
+    std::vector<std::string> choices;
+    for (ecs::System* member : list.Members()) {
+        if (const auto* keyed = dynamic_cast<const KeyedSystem*>(member)) {
+            choices.push_back(fmt::format("{}", fmt::join(keyed->RequiredKeys(), " and ")));
+        }
+    }
+    return choices.empty() ? "" : fmt::format("{}", fmt::join(choices, ", or "));
+}
+
+std::string WhyIgnored(const Uri& link, const QueryParameters& query, const std::string& keysActedOn) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : query) keys.push_back(key);
+    const std::string found = link.Query().empty() ? "it has no query"
+                              : keys.empty()       ? "its query has no key=value"
+                                                   : fmt::format("it has {}", fmt::join(keys, " and "));
+    return keysActedOn.empty() ? found + ", and nothing in the game acts on links"
+                               : fmt::format("{}, and the game acts on links with {}", found, keysActedOn);
+}
+
 }  // namespace
 
-DynamicLinkSystems::DynamicLinkSystems(Contexts& contexts) {
+DynamicLinkSystems::DynamicLinkSystems(Contexts& contexts) : _app(contexts.app) {
     contexts.app.SetDynamicLinkSystems(this);
-    AddReactive("TrackDynamicLinkSystem", contexts.app, AppMatcher::DynamicLink().Added(), [](AppEntity& entity) {
+    AddReactive("TrackDynamicLinkSystem", contexts.app, AppMatcher::DynamicLink().Added(), [this](AppEntity& entity) {
+        _arrived = entity.dynamicLink().Value;
         const auto query = HttpUtility::ParseQueryString(*entity.dynamicLink().Value);
         if (!query) Logger("DynamicLinks").Warn("Tracking a link without its id: a key occurs twice");
         // The reports count a link as a notification.
         TrackingService::Instance().TrackNotificationOpen(query ? IdIn(*query) : std::string());
     });
+}
+
+void DynamicLinkSystems::Execute() {
+    _arrived.reset();
+    Feature::Execute();
+    const auto arrived = std::exchange(_arrived, nullptr);
+    if (!arrived || !_app.hasDynamicLink() || _app.dynamicLink().Value != arrived) return;
+    // A link with a key twice has been reported by the processors.
+    if (const auto query = HttpUtility::ParseQueryString(*arrived)) {
+        Logger("DynamicLinks")
+            .Warn("Ignoring the link \"{}\": {}", arrived->ToString(),
+                  WhyIgnored(*arrived, *query, KeysActedOn(*this)));
+    }
 }
 
 NotificationSystems::NotificationSystems(Contexts& contexts) {

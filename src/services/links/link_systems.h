@@ -2,14 +2,25 @@
 // processor can consume it, and puts itself into the App component of its name.
 #pragma once
 
+#include <memory>
+
 #include "contexts/fwd.h"
 #include "ecs/feature.h"
 
 namespace halvane {
 
+class Uri;
+
+// After its members have run, a link that none of them consumed is logged with the reason.
 class DynamicLinkSystems : public ecs::Feature {
 public:
     explicit DynamicLinkSystems(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    AppContext& _app;
+    std::shared_ptr<const Uri> _arrived;  // in this run, before the processors saw it
 };
 
 class NotificationSystems : public ecs::Feature {

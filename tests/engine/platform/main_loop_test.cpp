@@ -1,12 +1,15 @@
 #include "engine/platform/main_loop.h"
 
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/frame_limiter.h"
+#include "engine/platform/link_socket.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "support/scoped_variable.h"
 #include "support/temporary_folder.h"
@@ -43,9 +46,10 @@ protected:
         for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
     }
 
-    int RunGame() {
+    int RunGame(std::vector<std::string> links = {}) {
         testing::internal::CaptureStderr();
-        const int code = RunProgram({"Game", "game"}, [this] { return std::make_unique<ShortRun>(_calls); });
+        const int code = RunProgram({.Title = "Game", .Name = "game", .Links = std::move(links)},
+                                    [this] { return std::make_unique<ShortRun>(_calls); });
         _errors = testing::internal::GetCapturedStderr();
         return code;
     }
@@ -53,6 +57,7 @@ protected:
     test::TemporaryFolder _folder;
     test::ScopedVariable _data{"XDG_DATA_HOME", _folder.Path().string()};
     test::ScopedVariable _state{"XDG_STATE_HOME", _folder.Path().string()};
+    test::ScopedVariable _runtime{"XDG_RUNTIME_DIR", _folder.Path().string()};
     test::ScopedVariable _video{"SDL_VIDEODRIVER", "offscreen"};
     test::ScopedVariable _speakers{"ALSOFT_DRIVERS", "null"};
     std::string _calls;
@@ -69,6 +74,28 @@ TEST_F(MainLoop, DamagedSavesAreShownToThePlayerWithoutStoppingTheGame) {
     _folder.Write("game/preferences.db", std::string(4096, 'x'));
     EXPECT_EQ(RunGame(), 0) << _errors;
     EXPECT_EQ(_calls, "notice notice pause quit");
+}
+
+TEST_F(MainLoop, AStartThatFindsTheDataHeldHandsItsLinksToTheHolderOnceItListens) {
+    const std::filesystem::path data = _folder.Path() / "game";
+    const FolderLock held(data);
+    std::vector<std::string> heard;
+    std::thread holder([&] {
+        // Begins to listen only after the start has opened its log, so the start finds the folder held.
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (!std::filesystem::exists(data / "game.log") && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+        }
+        LinkListener listener(LinkSocketPath("game", data));
+        while (heard.empty() && std::chrono::steady_clock::now() < giveUp) {
+            listener.Poll([&](std::vector<std::string> links) { heard = std::move(links); });
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    EXPECT_EQ(RunGame({"game://open?level=2"}), 0) << _errors;
+    holder.join();
+    EXPECT_EQ(_calls, "");
+    EXPECT_THAT(heard, testing::ElementsAre("game://open?level=2"));
 }
 
 TEST_F(MainLoop, NoDisplayOrNoOpenGlIsOneLineAndAFailure) {

@@ -45,12 +45,41 @@ TEST_F(LinksTest, AMalformedLinkIsLoggedAndIgnored) {
         return std::ranges::count_if(Log().Lines(),
                                      [](const auto& line) { return line.find("Ignoring") != line.npos; });
     };
-    for (const char* link : {"://open?level=1", "belvex://open?level=1&level=2", "belvex://open?level=1x",
+    for (const char* link : {"", "word", "://open?level=1", "belvex://open?level=1&level=2", "belvex://open?level=1x",
                              "belvex://open?level=2147483648", "belvex://op\nen?level=1"}) {
         const auto before = warnings();
         StartWith(link);
         EXPECT_EQ(LevelService::CompletedLevels(), 5) << link;
         EXPECT_EQ(warnings(), before + 1) << link;
+        Quit();
+    }
+}
+
+TEST_F(LinksTest, ALinkThatReachesTheRunningGameIsTakenAsAnyOther) {
+    StartWith("belvex://open?level=3");
+    Engine().ReceiveLink("belvex://open?level=7&id=later");
+    Step(2);
+    EXPECT_EQ(Game().currentLevelMetaData().Level, 7);
+    EXPECT_EQ(TrackedEvents(Log(), "TrackNotificationOpen").back(), "TrackNotificationOpen - messageId: later");
+}
+
+TEST_F(LinksTest, ALinkThatNothingActsOnIsLoggedOnceWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BELVEX://OPEN?LEVEL=3", "it has LEVEL, and the game acts on links with level"},
+        {"belvex://open", "it has no query"},
+        {"belvex://open?level", "its query has no key=value"},
+        {"belvex://open?id=spring&gift=2", "it has gift and id, and"},
+        {"javascript:alert(1)", "it has no query"},
+    };
+    for (const auto& [link, reason] : cases) {
+        Log().Clear();
+        StartWith(link);
+        EXPECT_EQ(LevelService::CompletedLevels(), 5) << link;
+        const auto added = Log().Lines();
+        EXPECT_EQ(std::ranges::count_if(added, [](const auto& line) { return line.find("Ignoring") != line.npos; }), 1)
+            << link;
+        EXPECT_THAT(added, testing::Contains(testing::AllOf(testing::HasSubstr(std::string("\"") + link + "\""),
+                                                            testing::HasSubstr(reason))));
         Quit();
     }
 }

@@ -1,0 +1,234 @@
+#include "engine/platform/link_socket.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "engine/log/log.h"
+
+namespace halvane::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+// Each link goes over with a zero byte after it; the listener answers with this byte once it has them all.
+constexpr char kTaken = '\x06';
+constexpr std::size_t kMostBytes = 256 * 1024;
+constexpr std::size_t kMostCallers = 16;
+constexpr auto kLongestHandOver = std::chrono::seconds(5);
+
+// A file descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+
+private:
+    int _descriptor;
+};
+
+fs::path AbsoluteFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    const fs::path path = value ? value : "";
+    return path.is_absolute() ? path : fs::path();
+}
+
+// FNV-1a, which is the same in every build.
+std::uint64_t Fingerprint(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return hash;
+}
+
+std::optional<sockaddr_un> AddressOf(const fs::path& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socket.native().size() >= sizeof address.sun_path) return {};
+    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
+    return address;
+}
+
+bool IsOfThisUser(int connection) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+// Makes the folder if need be and closes it to others. Throws when it is not the user's own.
+void PrepareFolder(const fs::path& folder) {
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw std::runtime_error(fmt::format("{} cannot be made: {}", folder.string(), std::strerror(errno)));
+    }
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0 || status.st_uid != geteuid()) {
+        throw std::runtime_error(fmt::format("{} is not a folder of this user's own", folder.string()));
+    }
+    if ((status.st_mode & 077) != 0 && fchmod(opened.Get(), 0700) != 0) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be closed to others: {}", folder.string(), std::strerror(errno)));
+    }
+}
+
+bool SendAll(int connection, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        bytes.remove_prefix(std::size_t(sent));
+    }
+    return true;
+}
+
+// The links in what a caller sent, or nothing when it was cut short.
+std::optional<std::vector<std::string>> SplitLinks(std::string_view received) {
+    if (!received.empty() && received.back() != '\0') return {};
+    std::vector<std::string> links;
+    while (!received.empty()) {
+        const std::size_t end = received.find('\0');
+        links.emplace_back(received.substr(0, end));
+        received.remove_prefix(end + 1);
+    }
+    return links;
+}
+
+}  // namespace
+
+fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
+    fs::path folder = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
+    if (folder.empty()) {
+        folder = AbsoluteFromEnvironment("TMPDIR");
+        if (folder.empty()) folder = "/tmp";
+        folder /= fmt::format("{}-{}", program, geteuid());
+    } else {
+        folder /= program;
+    }
+    std::error_code failed;
+    fs::path key = fs::weakly_canonical(fs::absolute(dataFolder, failed), failed);
+    if (failed) key = dataFolder.lexically_normal();
+    return folder / fmt::format("links-{:016x}.socket", Fingerprint(key.native()));
+}
+
+bool HandOverLinks(const fs::path& socket, const std::vector<std::string>& links, std::chrono::milliseconds patience) {
+    const auto address = AddressOf(socket);
+    const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!address || connection.Get() < 0) return false;
+
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
+    const timeval limit{.tv_sec = seconds.count(),
+                        .tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(patience - seconds).count()};
+    setsockopt(connection.Get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    setsockopt(connection.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    // No socket, or one that a killed program left behind, means that nobody listens.
+    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) return false;
+    if (!IsOfThisUser(connection.Get())) return false;
+
+    std::string message;
+    for (const std::string& link : links) message.append(link).push_back('\0');
+    if (!SendAll(connection.Get(), message) || shutdown(connection.Get(), SHUT_WR) != 0) return false;
+    char answer = 0;
+    ssize_t received = 0;
+    do {
+        received = recv(connection.Get(), &answer, 1, 0);
+    } while (received < 0 && errno == EINTR);
+    return received == 1 && answer == kTaken;
+}
+
+LinkListener::LinkListener(fs::path socket) : _socket(std::move(socket)) {
+    try {
+        const auto address = AddressOf(_socket);
+        if (!address) throw std::runtime_error(fmt::format("the path {} is too long for a socket", _socket.string()));
+        PrepareFolder(_socket.parent_path());
+
+        Descriptor listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        struct stat status {};
+        // The data folder is held, so a socket there was left by a program that has gone.
+        if (lstat(_socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) unlink(_socket.c_str());
+        if (listening.Get() < 0 ||
+            bind(listening.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+            chmod(_socket.c_str(), 0600) != 0 || lstat(_socket.c_str(), &status) != 0 ||
+            listen(listening.Get(), int(kMostCallers)) != 0) {
+            throw std::runtime_error(fmt::format("{}: {}", _socket.string(), std::strerror(errno)));
+        }
+        _node = status.st_ino;
+        _descriptor = listening.Release();
+    } catch (const std::runtime_error& error) {
+        LogWarn("Links opened while the game runs cannot reach it: {}", error.what());
+    }
+}
+
+LinkListener::~LinkListener() {
+    for (const Caller& caller : _callers) close(caller.Descriptor);
+    if (!IsListening()) return;
+    close(_descriptor);
+    struct stat status {};
+    if (lstat(_socket.c_str(), &status) == 0 && status.st_ino == _node) unlink(_socket.c_str());
+}
+
+void LinkListener::Poll(const std::function<void(std::vector<std::string>)>& onStart) {
+    if (!IsListening()) return;
+    while (_callers.size() < kMostCallers) {
+        const int connection = accept4(_descriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0) break;
+        if (!IsOfThisUser(connection)) {
+            LogWarn("Refused links from a program of another user");
+            close(connection);
+            continue;
+        }
+        _callers.push_back({connection, {}, SteadyClock::now() + kLongestHandOver});
+    }
+    std::erase_if(_callers, [&](Caller& caller) {
+        const bool done = Serve(caller, onStart);
+        if (done) close(caller.Descriptor);
+        return done;
+    });
+}
+
+bool LinkListener::Serve(Caller& caller, const std::function<void(std::vector<std::string>)>& onStart) const {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t received = recv(caller.Descriptor, buffer, sizeof buffer, 0);
+        if (received > 0) {
+            caller.Received.append(buffer, std::size_t(received));
+            if (caller.Received.size() <= kMostBytes) continue;
+            LogWarn("Ignoring the links of another start: they come to more than {} bytes", kMostBytes);
+            return true;
+        }
+        if (received == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            LogWarn("Ignoring the links of another start: {}", std::strerror(errno));
+            return true;
+        }
+        if (SteadyClock::now() < caller.Deadline) return false;
+        LogWarn("Ignoring the links of another start: they did not come in time");
+        return true;
+    }
+    auto links = SplitLinks(caller.Received);
+    if (!links) {
+        LogWarn("Ignoring the links of another start: they were cut short");
+        return true;
+    }
+    // The start ends as soon as it hears this, so an answer that cannot be sent changes nothing here.
+    SendAll(caller.Descriptor, std::string_view(&kTaken, 1));
+    onStart(std::move(*links));
+    return true;
+}
+
+}  // namespace halvane::engine

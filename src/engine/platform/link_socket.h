@@ -1,0 +1,58 @@
+// Lets a second start of the program hand its deep links to the one that already runs on the same data folder, which
+// then raises its window. They meet at a Unix socket in $XDG_RUNTIME_DIR/<program>/, or in
+// ${TMPDIR:-/tmp}/<program>-<uid>/ when that is unset. The folder has to be the user's own and closed to others, and
+// each side checks that the other runs as the same user.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace halvane::engine {
+
+// Where the program that uses that data folder listens. Reads the environment and touches nothing.
+std::filesystem::path LinkSocketPath(std::string_view program, const std::filesystem::path& dataFolder);
+
+// The second start's side: hands the links over, none or many, and waits up to `patience` for the running program to
+// take them. False when no program of this user listens there, or when it did not take them in time.
+bool HandOverLinks(const std::filesystem::path& socket, const std::vector<std::string>& links,
+                   std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+// The running program's side. Only the holder of the data folder may make one: it replaces a socket left behind by a
+// program that was killed. When it cannot listen it says why in the log, and hears nothing.
+class LinkListener {
+public:
+    explicit LinkListener(std::filesystem::path socket);
+    // Removes the socket.
+    ~LinkListener();
+    LinkListener(const LinkListener&) = delete;
+    LinkListener& operator=(const LinkListener&) = delete;
+
+    bool IsListening() const { return _descriptor >= 0; }
+
+    // Without waiting: calls `onStart` with the links of each start that has handed them over in full since the last
+    // call, and lets that start go. A start that sends too much, or is too slow about it, is dropped with a warning.
+    void Poll(const std::function<void(std::vector<std::string> links)>& onStart);
+
+private:
+    struct Caller {
+        int Descriptor;
+        std::string Received;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+
+    // Whether the caller is done with, for better or worse.
+    bool Serve(Caller& caller, const std::function<void(std::vector<std::string>)>& onStart) const;
+
+    std::filesystem::path _socket;
+    int _descriptor = -1;
+    ino_t _node = 0;  // of the socket file, so that one which replaced it is left alone
+    std::vector<Caller> _callers;
+};
+
+}  // namespace halvane::engine

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the built program, given as the argument, as the desktop's link handler would: with arguments that are no links
+# or that the game does not understand, and again while it runs, when a second start hands its links over and ends.
+source "$(dirname "$0")/program_steps.sh"
+program=$1
+export XDG_RUNTIME_DIR=$folder/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+sockets=$XDG_RUNTIME_DIR/belvex
+
+# hand_over [LINK...]: a second start, which has to end well and at once.
+hand_over() {
+  timeout 20 "$program" "$@" >>"$log" 2>&1 || fail "A second start with \"$*\" did not end well"
+}
+
+# Whatever the arguments, the game starts, and says why it ignores each.
+start "$program" --verbose '' word 'belvex:'
+await "the main menu" has_logged "Screen: main"
+await "the empty argument" has_logged 'Ignoring the malformed link ""'
+await "the word" has_logged 'Ignoring the malformed link "word"'
+await "the link without a query" has_logged 'Ignoring the link "belvex:": it has no query'
+[[ $(stat -c %a "$sockets") == 700 && $(stat -c %a "$sockets"/*.socket) == 600 ]] ||
+  fail "The socket is open to others: $(ls -la "$sockets")"
+
+expect_refusal Usage "$program" --unknown 'belvex://open?level=2'
+for link in 'javascript:alert(1)' 'BELVEX://OPEN?LEVEL=3' 'belvex://open' 'belvex://open?level'; do
+  hand_over "$link"
+  await "the reason for $link" has_logged "Ignoring the link \"$link\":"
+done
+hand_over 'belvex://open?level=3'
+await "the link's level" has_logged "TrackLevelStart(4,"
+hand_over
+await "a start without links" has_logged "Another start handed over 0 links"
+
+# A killed game leaves its socket behind, and the next start takes its place.
+kill -KILL "$game"
+wait "$game"
+[[ -S $(echo "$sockets"/*.socket) ]] || fail "The killed game left no socket, so this tests nothing"
+start "$program" --verbose 'belvex://open?level=5'
+await "the first start's level" has_logged "TrackLevelStart(6,"
+hand_over 'belvex://open?level=6'
+await "the second start's level" has_logged "TrackLevelStart(7,"
+quit
+[[ -z $(ls -A "$sockets") ]] || fail "The game left its socket behind: $(ls -A "$sockets")"
+
+# Without a runtime folder the socket goes below the temporary folder.
+unset XDG_RUNTIME_DIR
+export TMPDIR=$folder/temporary
+mkdir "$TMPDIR"
+start "$program" --verbose
+await "the main menu" has_logged "Screen: main"
+hand_over 'belvex://open?level=1'
+await "the link's level" has_logged "TrackLevelStart(2,"
+[[ $(stat -c %a "$TMPDIR/belvex-$(id -u)") == 700 ]] || fail "The temporary socket folder is open to others"
+quit
+
