@@ -3,8 +3,6 @@
 # or that the game does not understand, and again while it runs, when a second start hands its links over and ends.
 source "$(dirname "$0")/program_steps.sh"
 program=$1
-export XDG_RUNTIME_DIR=$folder/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 sockets=$XDG_RUNTIME_DIR/belvex
 
 # hand_over [LINK...]: a second start, which has to end well and at once.

@@ -3,8 +3,6 @@
 # front, over the window of a game on other saves.
 source "$(dirname "$0")/program_steps.sh"
 program=$1
-export XDG_RUNTIME_DIR=$folder/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # hand_over LINK: a second start, which has to end well and at once.
 hand_over() {

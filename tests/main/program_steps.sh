@@ -6,7 +6,9 @@
 #   BELVEX_TEST_THROTTLE="STOPPED PERIOD"  stops the program for STOPPED of every PERIOD milliseconds.
 set -uo pipefail
 folder=$(mktemp -d)
-export XDG_DATA_HOME=$folder/data XDG_STATE_HOME=$folder/state SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$folder/data XDG_STATE_HOME=$folder/state XDG_RUNTIME_DIR=$folder/runtime
+export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LANG=en_US.UTF-8 LANGUAGE=
 saves=$XDG_DATA_HOME/belvex/preferences.db
 log=$folder/output

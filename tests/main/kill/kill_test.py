@@ -100,12 +100,17 @@ class Player:
 
     def __init__(self, command, environment, home, prices):
         self.command = command
-        self.environment = environment | {"XDG_DATA_HOME": str(home), "XDG_STATE_HOME": str(home / "state")}
+        self.environment = environment | {
+            "XDG_DATA_HOME": str(home),
+            "XDG_STATE_HOME": str(home / "state"),
+            "XDG_RUNTIME_DIR": str(home / "runtime"),
+        }
         self.file = home / "belvex/preferences.db"
         self.ledger = Ledger(prices)
         self.log = []
         self.screen = "splash"
         self.file.parent.mkdir(parents=True)
+        (home / "runtime").mkdir(mode=0o700)
         with contextlib.closing(sqlite3.connect(self.file, isolation_level=None)) as database:
             database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID")
             database.execute("INSERT INTO preferences VALUES('Game.Currency', ?)", [START_COINS])
