@@ -1,17 +1,21 @@
 // The preferences on disk: the SQLite table `preferences(key, value)`.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/storage/database.h"
 
 namespace halvane::engine {
 
-// Everything here throws DamagedFileError or, when the disk is at fault, std::runtime_error.
+// Everything here throws DamagedFileError or, when the disk is at fault, DiskError or a filesystem_error.
 class PreferenceFile {
 public:
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
+    // Copies a write-ahead log whose committed frames are damaged to a name that is not taken, and returns that. SQLite
+    // then replays what comes before the damage, and drops the rest. Nothing for a log that a crash cut short.
+    static std::optional<std::filesystem::path> KeepDamagedLog(const std::filesystem::path& file);
     // Moves the file to a name that is not taken, and returns that.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
