@@ -181,6 +181,20 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideOrReadsBackWhole) {
     EXPECT_GT(setAside, 0);
 }
 
+// Until the first checkpoint, the file is a bare header that counts fewer pages than the log holds.
+TEST_F(PreferencesTest, ANewPlayersFirstCommitsAreReadFromTheLog) {
+    Store().SetInt("Coins", 7);
+    Step();
+    const std::string database = Content(_file), log = Content(_file.string() + "-wal");
+    ASSERT_EQ(database.size(), 4096);
+    StopEngine();
+    Folder().Write(_file, database);
+    Folder().Write(_file.string() + "-wal", log);
+    RestartEngine();
+    EXPECT_EQ(Store().GetInt("Coins"), 7);
+    EXPECT_FALSE(Store().TakeNotice());
+}
+
 // Each frame leaves one commit in the log. The log is taken as a crash would leave it.
 class WriteAheadLogTest : public PreferencesTest {
 protected:
