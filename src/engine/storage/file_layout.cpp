@@ -132,6 +132,7 @@ LogReplay ReadLog(const fs::path& log) {
         checksum = StoredSums(frame.subspan(kFrameChecksumAt));
         if (const std::uint32_t size = BigEndian(frame, kFrameCommitSizeAt); size != 0) {
             replay.PageCount = size;
+            replay.Length = kLogHeaderSize + (index + 1) * frameSize;
             replay.Pages.insert(pages.begin(), pages.end());
         }
     }

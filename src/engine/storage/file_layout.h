@@ -14,6 +14,8 @@ struct LogReplay {
     std::uint32_t PageSize = 0;
     std::set<std::uint32_t> Pages;  // the numbers of those that the commits wrote
     std::uint32_t PageCount = 0;    // of the database after the last commit; zero when there is none
+    // In bytes: the header and the frames up to the last commit, or zero when there is none. SQLite reads no further.
+    std::uintmax_t Length = 0;
     // A frame fails its checksum, and a whole commit comes after it, which SQLite drops with it. A crash in the middle
     // of a write leaves nothing whole after the frame that it cut short; a header that does not add up in front of
     // frames counts as damage too.

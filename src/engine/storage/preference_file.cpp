@@ -77,9 +77,14 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
 
 std::optional<fs::path> PreferenceFile::KeepDamagedLog(const fs::path& file) {
     const fs::path log = LogOf(file);
-    if (SizeOf(log) == 0 || !ReadLog(log).IsDamaged) return std::nullopt;
+    if (SizeOf(log) == 0) return std::nullopt;
+    const LogReplay replay = ReadLog(log);
+    if (!replay.IsDamaged) return std::nullopt;
     fs::path target = FreeName(log);
     fs::copy_file(log, target);
+    // SQLite would write its next commits over the damage, and after a crash what is left of it would pass for new
+    // damage. Cut off here, the log replays just as it did.
+    fs::resize_file(log, replay.Length);
     return target;
 }
 

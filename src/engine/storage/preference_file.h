@@ -13,8 +13,9 @@ class PreferenceFile {
 public:
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
-    // Copies a write-ahead log whose committed frames are damaged to a name that is not taken, and returns that. SQLite
-    // then replays what comes before the damage, and drops the rest. Nothing for a log that a crash cut short.
+    // Copies a write-ahead log whose committed frames are damaged to a name that is not taken, and returns that. Then
+    // cuts the log off after what SQLite replays of it: the commits before the damage. Nothing for a log that a crash
+    // cut short.
     static std::optional<std::filesystem::path> KeepDamagedLog(const std::filesystem::path& file);
     // Moves the file to a name that is not taken, and returns that.
     static std::filesystem::path SetAside(const std::filesystem::path& file);

@@ -214,11 +214,12 @@ protected:
 
     static fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }
 
-    void StartWith(const std::string& log) {
-        Folder().Write(_file, _database);
+    void StartWith(const std::string& database, const std::string& log) {
+        Folder().Write(_file, database);
         Folder().Write(LogOf(_file), log);
         RestartEngine();
     }
+    void StartWith(const std::string& log) { StartWith(_database, log); }
 
     std::string _database;
     std::string _log;
@@ -256,9 +257,13 @@ TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
         EXPECT_THAT(Store().TakeNotice().value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
         EXPECT_TRUE(Content(kept) == log) << number;
         EXPECT_EQ(Store().GetInt("Coins"), coins) << number;
-        SaveCoinsAndStop(coins + 1);
-        RestartEngine();
-        EXPECT_EQ(Store().GetInt("Coins"), coins + 1) << number;
+        // What is left of the damage must not be taken for new damage after a crash.
+        Store().SetInt("Coins", 100);
+        Step();
+        const std::string database = Content(_file), logAfter = Content(LogOf(_file));
+        StopEngine();
+        StartWith(database, logAfter);
+        EXPECT_EQ(Store().GetInt("Coins"), 100) << number;
         EXPECT_FALSE(Store().TakeNotice()) << number;
     }
 }
