@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/storage/database.h"
 
 namespace halvane::engine {
@@ -50,9 +52,10 @@ bool IsPageSize(std::uint32_t size) {
 std::vector<unsigned char> ReadBytes(const fs::path& file, std::uintmax_t limit) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        const std::error_code error(errno, std::generic_category());
+        const int error = errno;
         if (!fs::exists(file)) return {};
-        throw fs::filesystem_error("cannot open the file", file, error);
+        throw DiskError(fmt::format("cannot open {}: {}", file.string(), std::strerror(error)),
+                        DiskError::CauseOf(error));
     }
     std::vector<unsigned char> bytes(std::min<std::uintmax_t>(limit, fs::file_size(file)));
     stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -75,16 +75,23 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
     }
 }
 
-std::optional<fs::path> PreferenceFile::KeepDamagedLog(const fs::path& file) {
+std::optional<std::uintmax_t> PreferenceFile::FindDamagedLog(const fs::path& file) {
+    if (SizeOf(LogOf(file)) == 0) return std::nullopt;
+    const LogReplay replay = ReadLog(LogOf(file));
+    return replay.IsDamaged ? std::optional(replay.Length) : std::nullopt;
+}
+
+fs::path PreferenceFile::KeepDamagedLog(const fs::path& file, std::uintmax_t length) {
     const fs::path log = LogOf(file);
-    if (SizeOf(log) == 0) return std::nullopt;
-    const LogReplay replay = ReadLog(log);
-    if (!replay.IsDamaged) return std::nullopt;
     fs::path target = FreeName(log);
-    fs::copy_file(log, target);
-    // SQLite would write its next commits over the damage, and after a crash what is left of it would pass for new
-    // damage. Cut off here, the log replays just as it did.
-    fs::resize_file(log, replay.Length);
+    try {
+        fs::copy_file(log, target);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        throw;
+    }
+    fs::resize_file(log, length);
     return target;
 }
 

@@ -126,11 +126,21 @@ void Preferences::Commit() {
 void Preferences::Load() {
     const auto path = _folder / kFileName;
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
-    if (const auto kept = PreferenceFile::KeepDamagedLog(path)) {
-        Report(fmt::format(
-                   "Your latest progress may be missing, because part of the saves was damaged. A copy is kept as {}",
-                   kept->string()),
-               "the write-ahead log fails its checksums before its last commit");
+    if (const auto length = PreferenceFile::FindDamagedLog(path)) {
+        constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
+        constexpr std::string_view kMissing =
+            "Your latest progress may be missing, because part of the saves was damaged.";
+        try {
+            Report(fmt::format("{} A copy is kept as {}", kMissing,
+                               PreferenceFile::KeepDamagedLog(path, *length).string()),
+                   kCause);
+        } catch (const std::runtime_error& error) {
+            // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
+            _mayWrite = false;
+            Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
+                               InPlainWords(error, _folder, true)),
+                   fmt::format("{}; {}", kCause, error.what()));
+        }
     }
     try {
         _values = PreferenceFile::Read(path);

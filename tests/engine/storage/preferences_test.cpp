@@ -221,6 +221,12 @@ protected:
     }
     void StartWith(const std::string& log) { StartWith(_database, log); }
 
+    std::string Flipped(std::size_t at) const {
+        std::string log = _log;
+        log[at] ^= 0x10;
+        return log;
+    }
+
     std::string _database;
     std::string _log;
 };
@@ -238,16 +244,11 @@ TEST_F(WriteAheadLogTest, WhatACrashCutShortIsDroppedWithoutAWord) {
 }
 
 TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
-    const auto flipped = [&](std::size_t at) {
-        std::string log = _log;
-        log[at] ^= 0x10;
-        return log;
-    };
     const std::pair<std::string, int> cases[] = {
-        {flipped(kHeader + 24 + 100), 7},          // the first frame's page
-        {flipped(kHeader + 10 * kFrame + 2), 19},  // a later frame's page number
-        {flipped(kHeader + 3 * kFrame + 16), 12},  // a stored checksum
-        {flipped(12), 7},                          // the log's header
+        {Flipped(kHeader + 24 + 100), 7},          // the first frame's page
+        {Flipped(kHeader + 10 * kFrame + 2), 19},  // a later frame's page number
+        {Flipped(kHeader + 3 * kFrame + 16), 12},  // a stored checksum
+        {Flipped(12), 7},                          // the log's header
         {std::string(3 * kFrame, '\x5a'), 7},      // nothing like a log
     };
     int number = 0;
@@ -329,6 +330,26 @@ TEST_F(PreferencesTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
 TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
     EXPECT_THAT([&] { Preferences second(_data); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(WriteAheadLogTest, DamageThatCannotBeKeptIsLeftAsItIs) {
+    const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    Folder().Write(_file, _database);
+    Folder().Write(LogOf(_file), damaged);
+    {
+        const FullDisk full;
+        RestartEngine();
+        EXPECT_THAT(Store().TakeNotice().value_or(""),
+                    AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")));
+        EXPECT_EQ(Store().GetInt("Coins"), 19);
+        Store().SetInt("Coins", 100);
+        Step();
+    }
+    Engine().Quit();
+    StopEngine();
+    EXPECT_TRUE(Content(LogOf(_file)) == damaged);
+    EXPECT_FALSE(fs::exists(LogOf(_file).string() + ".damaged-1"));
+    EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
 }
 
 }  // namespace
