@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -17,7 +18,12 @@ void Check(int result, sqlite3* connection) {
     const char* message = sqlite3_errmsg(connection);
     // Our statements are fixed, so a plain error means tables that are not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFileError(message);
-    throw std::runtime_error(message);
+    if (result == SQLITE_FULL) throw DiskError(message, DiskError::Cause::Full);
+    if (result == SQLITE_READONLY || result == SQLITE_PERM) throw DiskError(message, DiskError::Cause::NotAllowed);
+    // The system's own reason is kept only for the calls that it failed.
+    const bool isSystemCall = result == SQLITE_IOERR || result == SQLITE_CANTOPEN;
+    throw DiskError(message,
+                    isSystemCall ? DiskError::CauseOf(sqlite3_system_errno(connection)) : DiskError::Cause::Other);
 }
 
 std::string FileUri(const std::filesystem::path& file) {
@@ -36,6 +42,18 @@ int Bind(sqlite3_stmt* statement, int index, const StoredValue& value) {
 }
 
 }  // namespace
+
+DiskError::Cause DiskError::CauseOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return Cause::Full;  // beyond the largest file that the system allows the program
+        case EACCES:
+        case EPERM:
+        case EROFS: return Cause::NotAllowed;
+        default: return Cause::Other;
+    }
+}
 
 Statement::Statement(sqlite3_stmt* handle) : _handle(handle, sqlite3_finalize) {}
 

@@ -14,10 +14,26 @@ struct sqlite3_stmt;
 
 namespace halvane::engine {
 
-// The file's content is at fault, not the disk. Every other failure is a plain std::runtime_error.
+// The file's content is at fault, not the disk. Every other failure is a DiskError.
 class DamagedFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// What SQLite says went wrong with the disk, and the cause in a player's terms, as far as the system told it.
+class DiskError : public std::runtime_error {
+public:
+    enum class Cause { Full, NotAllowed, Other };
+
+    DiskError(const std::string& message, Cause cause) : std::runtime_error(message), _cause(cause) {}
+
+    // For an errno, such as that of a std::filesystem::filesystem_error.
+    static Cause CauseOf(int systemError);
+
+    Cause Why() const { return _cause; }
+
+private:
+    Cause _cause;
 };
 
 // Must not outlive its database.

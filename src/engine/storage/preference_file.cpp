@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/file_layout.h"
+
 namespace halvane::engine {
 namespace {
 
@@ -15,6 +17,13 @@ fs::path LogOf(const fs::path& file) {
 
 std::uintmax_t SizeOf(const fs::path& file) {
     return fs::exists(file) ? fs::file_size(file) : 0;
+}
+
+fs::path FreeName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(name)) return name;
+    }
 }
 
 StoredValues ReadTable(Database& database) {
@@ -51,6 +60,7 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
     if (size == 0 && (!hasLog || !fs::exists(file))) return {};
     // SQLite would take some such files for new ones, and overwrite them.
     if (size < kSmallestDatabase) throw DamagedFileError("it is cut short");
+    CheckDatabaseLength(file, hasLog ? ReadLog(LogOf(file)) : LogReplay());
 
     try {
         Database database(file, Database::Access::Read);
@@ -65,14 +75,31 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
     }
 }
 
-fs::path PreferenceFile::SetAside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path target = fmt::format("{}.damaged-{}", file.string(), number);
-        if (fs::exists(target)) continue;
-        fs::rename(file, target);
-        if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));
-        return target;
+std::optional<std::uintmax_t> PreferenceFile::FindDamagedLog(const fs::path& file) {
+    if (SizeOf(LogOf(file)) == 0) return std::nullopt;
+    const LogReplay replay = ReadLog(LogOf(file));
+    return replay.IsDamaged ? std::optional(replay.Length) : std::nullopt;
+}
+
+fs::path PreferenceFile::KeepDamagedLog(const fs::path& file, std::uintmax_t length) {
+    const fs::path log = LogOf(file);
+    fs::path target = FreeName(log);
+    try {
+        fs::copy_file(log, target);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        throw;
     }
+    fs::resize_file(log, length);
+    return target;
+}
+
+fs::path PreferenceFile::SetAside(const fs::path& file) {
+    fs::path target = FreeName(file);
+    fs::rename(file, target);
+    if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));
+    return target;
 }
 
 PreferenceFile::PreferenceFile(const fs::path& file) : _database(OpenForWriting(file)) {}

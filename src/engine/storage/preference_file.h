@@ -1,17 +1,24 @@
 // The preferences on disk: the SQLite table `preferences(key, value)`.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/storage/database.h"
 
 namespace halvane::engine {
 
-// Everything here throws DamagedFileError or, when the disk is at fault, std::runtime_error.
+// Everything here throws DamagedFileError or, when the disk is at fault, DiskError or a filesystem_error.
 class PreferenceFile {
 public:
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
+    // For a write-ahead log whose committed frames are damaged, the length of what SQLite replays of it: the commits
+    // in front of the damage. Nothing for a log that a crash cut short.
+    static std::optional<std::uintmax_t> FindDamagedLog(const std::filesystem::path& file);
+    // Copies the log to a name that is not taken, and returns that. Then cuts the log off at that length, so that its
+    // remains cannot be taken for new damage once SQLite has written over the start of them.
+    static std::filesystem::path KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length);
     // Moves the file to a name that is not taken, and returns that.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 

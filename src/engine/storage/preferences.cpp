@@ -1,9 +1,14 @@
 #include "engine/storage/preferences.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/log/log.h"
+#include "engine/storage/database.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preference_file.h"
 
@@ -12,6 +17,27 @@ namespace {
 
 // About a second, so that a full disk does not slow every frame.
 constexpr int kCommitsBetweenRetries = 60;
+
+// What the player is told of a failure to read or write the folder. The log has the words of SQLite or of the system.
+std::string InPlainWords(const std::runtime_error& error, const std::filesystem::path& folder, bool isWriting) {
+    auto cause = DiskError::Cause::Other;
+    if (const auto* disk = dynamic_cast<const DiskError*>(&error)) cause = disk->Why();
+    if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+        cause = DiskError::CauseOf(system->code().value());
+    }
+    // SQLite does not always keep the system's reason: when it cannot make a file, for one.
+    if (cause == DiskError::Cause::Other &&
+        faccessat(AT_FDCWD, folder.c_str(), isWriting ? W_OK : R_OK, AT_EACCESS) != 0) {
+        cause = DiskError::CauseOf(errno);
+    }
+    switch (cause) {
+        case DiskError::Cause::Full: return "The disk is full.";
+        case DiskError::Cause::NotAllowed:
+            return fmt::format("This folder cannot be {}: {}.", isWriting ? "written" : "read", folder.string());
+        case DiskError::Cause::Other: break;
+    }
+    return fmt::format("Something went wrong while {} {}.", isWriting ? "writing to" : "reading", folder.string());
+}
 
 template <class T>
 const T* FindAs(const StoredValues& values, std::string_view key) {
@@ -29,10 +55,10 @@ Preferences::Preferences(std::filesystem::path folder) : _folder(std::move(folde
     } catch (const std::runtime_error& error) {
         // This run starts from nothing, and must not put that in the place of progress that may be intact.
         _mayWrite = false;
-        Report(
-            fmt::format("Your saved progress in {} cannot be read ({}). It is left as it is, and nothing is saved "
-                        "until the game is started again.",
-                        (_folder / kFileName).string(), error.what()));
+        Report(fmt::format("Your saved progress cannot be read. {} It is left as it is, and nothing is saved until the "
+                           "game is started again.",
+                           InPlainWords(error, _folder, false)),
+               error.what());
     }
 }
 
@@ -91,19 +117,37 @@ void Preferences::Commit() {
         _needsRewrite = true;
         _commitsToSkip = kCommitsBetweenRetries;
         if (std::exchange(_failureReported, true)) return;
-        Report(fmt::format("Your progress cannot be saved in {} ({}). You can play on; the game keeps trying.",
-                           _folder.string(), error.what()));
+        Report(fmt::format("Your progress cannot be saved. {} You can play on; the game keeps trying.",
+                           InPlainWords(error, _folder, true)),
+               error.what());
     }
 }
 
 void Preferences::Load() {
     const auto path = _folder / kFileName;
+    // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
+    if (const auto length = PreferenceFile::FindDamagedLog(path)) {
+        constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
+        constexpr std::string_view kMissing =
+            "Your latest progress may be missing, because part of the saves was damaged.";
+        try {
+            Report(fmt::format("{} A copy is kept as {}", kMissing,
+                               PreferenceFile::KeepDamagedLog(path, *length).string()),
+                   kCause);
+        } catch (const std::runtime_error& error) {
+            // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
+            _mayWrite = false;
+            Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
+                               InPlainWords(error, _folder, true)),
+                   fmt::format("{}; {}", kCause, error.what()));
+        }
+    }
     try {
         _values = PreferenceFile::Read(path);
     } catch (const DamagedFileError& error) {
-        Report(
-            fmt::format("Your saved progress was damaged ({}), so the game starts afresh. The old file is kept as {}",
-                        error.what(), PreferenceFile::SetAside(path).string()));
+        Report(fmt::format("Your saved progress was damaged, so the game starts afresh. The old file is kept as {}",
+                           PreferenceFile::SetAside(path).string()),
+               error.what());
     }
 }
 
@@ -120,9 +164,9 @@ void Preferences::Write() {
     } catch (const DamagedFileError& error) {
         _file.reset();
         _needsRewrite = true;
-        Report(
-            fmt::format("The file with your progress was damaged ({}) and is written anew. The old one is kept as {}",
-                        error.what(), PreferenceFile::SetAside(path).string()));
+        Report(fmt::format("The file with your progress was damaged and is written anew. The old one is kept as {}",
+                           PreferenceFile::SetAside(path).string()),
+               error.what());
         _file = std::make_unique<PreferenceFile>(path);
         _file->ReplaceAll(_values);
     }
@@ -136,8 +180,8 @@ void Preferences::Set(std::string_view key, StoredValue value) {
     _values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Preferences::Report(const std::string& problem) {
-    LogError("{}", problem);
+void Preferences::Report(const std::string& problem, std::string_view cause) {
+    LogError("{} ({})", problem, cause);
     _notice = _notice ? *_notice + "\n" + problem : problem;
 }
 

@@ -53,7 +53,8 @@ private:
     void Load();
     void Write();
     void Set(std::string_view key, StoredValue value);
-    void Report(const std::string& problem);
+    // The log also gets the cause, in the words of SQLite or of the system.
+    void Report(const std::string& problem, std::string_view cause);
 
     std::filesystem::path _folder;
     std::unique_ptr<FolderLock> _lock;

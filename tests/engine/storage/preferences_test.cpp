@@ -3,18 +3,22 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/storage/database.h"
+#include "engine/storage/preference_file.h"
 #include "support/engine_harness.h"
 
 namespace halvane::engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Content(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -149,6 +153,123 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUnchangedAndThePlayerToldWhere) {
     EXPECT_EQ(Store().GetInt("Coins"), number);
 }
 
+// SQLite reads the missing end of the last page as zeros, which can pass its own checks.
+TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideOrReadsBackWhole) {
+    for (int key = 0; key < 200; ++key) Store().SetString(fmt::format("Key{}", key), std::string(key % 90, 'a'));
+    Step();
+    StopEngine();
+    const std::string whole = Content(_file);
+    const StoredValues stored = PreferenceFile::Read(_file);
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GE(whole.size(), 4 * kPage);
+
+    const fs::path kept = _file.string() + ".damaged-1";
+    int setAside = 0;
+    for (std::size_t cut = kPage / 2; cut < whole.size(); cut += cut < whole.size() - kPage ? 89 : 1) {
+        const std::string content = whole.substr(0, cut);
+        Folder().Write(_file, content);
+        Preferences store(_data);
+        if (const auto notice = store.TakeNotice()) {
+            ASSERT_THAT(*notice, HasSubstr(kept.string())) << cut;
+            ASSERT_TRUE(Content(kept) == content) << cut;
+            fs::remove(kept);
+            ++setAside;
+            continue;
+        }
+        for (const auto& [key, value] : stored) ASSERT_EQ(store.GetString(key), std::get<std::string>(value)) << cut;
+    }
+    EXPECT_GT(setAside, 0);
+}
+
+// Until the first checkpoint, the file is a bare header that counts fewer pages than the log holds.
+TEST_F(PreferencesTest, ANewPlayersFirstCommitsAreReadFromTheLog) {
+    Store().SetInt("Coins", 7);
+    Step();
+    const std::string database = Content(_file), log = Content(_file.string() + "-wal");
+    ASSERT_EQ(database.size(), 4096);
+    StopEngine();
+    Folder().Write(_file, database);
+    Folder().Write(_file.string() + "-wal", log);
+    RestartEngine();
+    EXPECT_EQ(Store().GetInt("Coins"), 7);
+    EXPECT_FALSE(Store().TakeNotice());
+}
+
+// Each frame leaves one commit in the log. The log is taken as a crash would leave it.
+class WriteAheadLogTest : public PreferencesTest {
+protected:
+    static constexpr std::size_t kHeader = 32, kFrame = 24 + 4096;
+
+    WriteAheadLogTest() {
+        SaveCoinsAndStop(7);
+        RestartEngine();
+        for (int coins = 10; coins <= 40; ++coins) {
+            Store().SetInt("Coins", coins);
+            Step();
+        }
+        _database = Content(_file);
+        _log = Content(LogOf(_file));
+        StopEngine();
+    }
+
+    static fs::path LogOf(const fs::path& file) { return file.string() + "-wal"; }
+
+    void StartWith(const std::string& database, const std::string& log) {
+        Folder().Write(_file, database);
+        Folder().Write(LogOf(_file), log);
+        RestartEngine();
+    }
+    void StartWith(const std::string& log) { StartWith(_database, log); }
+
+    std::string Flipped(std::size_t at) const {
+        std::string log = _log;
+        log[at] ^= 0x10;
+        return log;
+    }
+
+    std::string _database;
+    std::string _log;
+};
+
+TEST_F(WriteAheadLogTest, WhatACrashCutShortIsDroppedWithoutAWord) {
+    ASSERT_EQ(_log.size(), kHeader + 31 * kFrame);
+    std::string stale = _log;
+    std::fill(stale.end() - 4096, stale.end(), '\0');
+    for (const std::string& log : {_log.substr(0, _log.size() - 1000), _log.substr(0, _log.size() - 4096), stale}) {
+        StartWith(log);
+        EXPECT_EQ(Store().GetInt("Coins"), 39);
+        EXPECT_FALSE(Store().TakeNotice());
+        EXPECT_FALSE(fs::exists(LogOf(_file).string() + ".damaged-1"));
+    }
+}
+
+TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
+    const std::pair<std::string, int> cases[] = {
+        {Flipped(kHeader + 24 + 100), 7},          // the first frame's page
+        {Flipped(kHeader + 10 * kFrame + 2), 19},  // a later frame's page number
+        {Flipped(kHeader + 3 * kFrame + 16), 12},  // a stored checksum
+        {Flipped(12), 7},                          // the log's header
+        {std::string(3 * kFrame, '\x5a'), 7},      // nothing like a log
+    };
+    int number = 0;
+    for (const auto& [log, coins] : cases) {
+        StartWith(log);
+        const std::string kept = LogOf(_file).string() + ".damaged-" + std::to_string(++number);
+        EXPECT_THAT(Store().TakeNotice().value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
+        EXPECT_TRUE(Content(kept) == log) << number;
+        EXPECT_EQ(Store().GetInt("Coins"), coins) << number;
+        // What is left of the damage must not be taken for new damage after a crash.
+        Store().SetInt("Coins", 100);
+        Step();
+        const std::string database = Content(_file), logAfter = Content(LogOf(_file));
+        StopEngine();
+        StartWith(database, logAfter);
+        EXPECT_EQ(Store().GetInt("Coins"), 100) << number;
+        EXPECT_FALSE(Store().TakeNotice()) << number;
+    }
+}
+
+// The player is told what is wrong in plain words; SQLite's are for the log.
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
     SaveCoinsAndStop(5);
     {
@@ -157,24 +278,38 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
         Store().SetInt("Coins", Store().GetInt("Coins") + 1);
         Advance(5);
     }
-    EXPECT_THAT(Log().Errors(), testing::ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(Log().Errors(),
+                testing::ElementsAre(AllOf(HasSubstr("The disk is full"), HasSubstr("disk I/O error"))));
+    EXPECT_THAT(Store().TakeNotice().value_or(""),
+                AllOf(HasSubstr("cannot be saved. The disk is full."), Not(HasSubstr("I/O"))));
     Advance(2);
     RestartEngine();
     EXPECT_EQ(Store().GetInt("Coins"), 6);
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndQuittingTriesOnceMore) {
-    SaveCoinsAndStop(5);
-    {
-        const Restriction readOnly(_data, fs::perms(0444));
+    // With saves, and for a new player.
+    const std::pair<bool, const char*> cases[] = {{true, "attempt to write a readonly database"},
+                                                  {false, "unable to open database file"}};
+    int coins = 5;
+    for (const auto& [hasSaves, sqliteWords] : cases) {
+        SaveCoinsAndStop(coins);
+        if (!hasSaves) fs::remove(_file);
+        Log().Clear();
+        {
+            const Restriction readOnly(_data, fs::perms(0444));
+            RestartEngine();
+            Store().SetInt("Coins", ++coins);
+            Step();
+            EXPECT_THAT(Store().TakeNotice().value_or(""),
+                        AllOf(HasSubstr("cannot be saved. This folder cannot be written: " + _data.string() + "."),
+                              Not(HasSubstr("database"))));
+            EXPECT_THAT(Log().Errors(), testing::ElementsAre(HasSubstr(sqliteWords)));
+        }
+        Engine().Quit();
         RestartEngine();
-        Store().SetInt("Coins", Store().GetInt("Coins") + 1);
-        Step();
-        EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr("cannot be saved"));
+        EXPECT_EQ(Store().GetInt("Coins"), coins);
     }
-    Engine().Quit();
-    RestartEngine();
-    EXPECT_EQ(Store().GetInt("Coins"), 6);
 }
 
 TEST_F(PreferencesTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
@@ -183,7 +318,10 @@ TEST_F(PreferencesTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
         const Restriction unreadable(_data, fs::perms::none);
         RestartEngine();
     }
-    EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr("cannot be read"));
+    EXPECT_THAT(Store().TakeNotice().value_or(""),
+                AllOf(HasSubstr("cannot be read. This folder cannot be read: " + _data.string() + "."),
+                      Not(HasSubstr("denied"))));
+    EXPECT_THAT(Log().Errors(), testing::ElementsAre(HasSubstr("Permission denied")));
     SaveCoinsAndStop(0);
     RestartEngine();
     EXPECT_EQ(Store().GetInt("Coins"), 5);
@@ -192,6 +330,26 @@ TEST_F(PreferencesTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
 TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
     EXPECT_THAT([&] { Preferences second(_data); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(WriteAheadLogTest, DamageThatCannotBeKeptIsLeftAsItIs) {
+    const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    Folder().Write(_file, _database);
+    Folder().Write(LogOf(_file), damaged);
+    {
+        const FullDisk full;
+        RestartEngine();
+        EXPECT_THAT(Store().TakeNotice().value_or(""),
+                    AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")));
+        EXPECT_EQ(Store().GetInt("Coins"), 19);
+        Store().SetInt("Coins", 100);
+        Step();
+    }
+    Engine().Quit();
+    StopEngine();
+    EXPECT_TRUE(Content(LogOf(_file)) == damaged);
+    EXPECT_FALSE(fs::exists(LogOf(_file).string() + ".damaged-1"));
+    EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
 }
 
 }  // namespace

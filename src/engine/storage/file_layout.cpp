@@ -1,0 +1,173 @@
+#include "engine/storage/file_layout.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/storage/database.h"
+
+namespace halvane::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::span<const unsigned char>;
+
+// The database's header.
+constexpr std::string_view kDatabaseMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kDatabaseHeaderSize = 100;
+constexpr std::size_t kPageSizeAt = 16, kChangeCounterAt = 24, kPageCountAt = 28, kValidForAt = 92;
+
+// The log's header, and that of each frame, which the frame's page follows.
+constexpr std::uint32_t kLogMagic = 0x377f0682;  // the lowest bit says that the checksums read words big-endian
+constexpr std::uint32_t kLogVersion = 3007000;
+constexpr std::size_t kLogHeaderSize = 32, kFrameHeaderSize = 24;
+constexpr std::size_t kLogSaltsAt = 16, kFrameSaltsAt = 8;  // eight bytes, that a frame has to match
+constexpr std::size_t kLogChecksumAt = 24;                  // of the log's header, over the bytes in front of it
+constexpr std::size_t kFrameCommitSizeAt = 4;               // the database's pages after a commit, zero in other frames
+constexpr std::size_t kFrameChecksumAt = 16;                // over the frame's first eight bytes and its page
+constexpr std::size_t kFrameChecksummedSize = 8;
+
+std::uint32_t BigEndian(Bytes bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
+}
+
+std::uint32_t LittleEndian(Bytes bytes, std::size_t at) {
+    return std::uint32_t{bytes[at + 3]} << 24 | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 |
+           bytes[at];
+}
+
+bool IsPageSize(std::uint32_t size) {
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+// Reads at most `limit` bytes.
+std::vector<unsigned char> ReadBytes(const fs::path& file, std::uintmax_t limit) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        const int error = errno;
+        if (!fs::exists(file)) return {};
+        throw DiskError(fmt::format("cannot open {}: {}", file.string(), std::strerror(error)),
+                        DiskError::CauseOf(error));
+    }
+    std::vector<unsigned char> bytes(std::min<std::uintmax_t>(limit, fs::file_size(file)));
+    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
+}
+
+// The log's running checksum: two sums over pairs of words, each frame going on from the sums of the one before.
+class Checksum {
+public:
+    Checksum(bool isBigEndian, std::array<std::uint32_t, 2> start) : _isBigEndian(isBigEndian), _sums(start) {}
+
+    Checksum& Add(Bytes bytes) {
+        for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+            _sums[0] += Word(bytes, at) + _sums[1];
+            _sums[1] += Word(bytes, at + 4) + _sums[0];
+        }
+        return *this;
+    }
+
+    bool Matches(Bytes stored) const { return BigEndian(stored, 0) == _sums[0] && BigEndian(stored, 4) == _sums[1]; }
+
+private:
+    std::uint32_t Word(Bytes bytes, std::size_t at) const {
+        return _isBigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at);
+    }
+
+    bool _isBigEndian;
+    std::array<std::uint32_t, 2> _sums;
+};
+
+std::array<std::uint32_t, 2> StoredSums(Bytes stored) {
+    return {BigEndian(stored, 0), BigEndian(stored, 4)};
+}
+
+}  // namespace
+
+LogReplay ReadLog(const fs::path& log) {
+    const std::vector<unsigned char> content = ReadBytes(log, UINTMAX_MAX);
+    const Bytes bytes(content);
+    LogReplay replay;
+    // The header is written in one piece, together with the first frame after it.
+    if (bytes.size() < kLogHeaderSize) return replay;
+    const std::uint32_t magic = BigEndian(bytes, 0);
+    const std::uint32_t pageSize = BigEndian(bytes, 8);
+    const Bytes header = bytes.first(kLogHeaderSize);
+    const bool isBigEndian = (magic & 1) != 0;
+    if ((magic & ~1U) != kLogMagic || BigEndian(bytes, 4) != kLogVersion || !IsPageSize(pageSize) ||
+        !Checksum(isBigEndian, {}).Add(header.first(kLogChecksumAt)).Matches(header.subspan(kLogChecksumAt))) {
+        replay.IsDamaged = bytes.size() > kLogHeaderSize;
+        return replay;
+    }
+    replay.PageSize = pageSize;
+
+    const std::size_t frameSize = kFrameHeaderSize + pageSize;
+    const auto frameAt = [&](std::size_t index) {
+        return bytes.subspan(kLogHeaderSize + index * frameSize, frameSize);
+    };
+    const std::size_t frames = (bytes.size() - kLogHeaderSize) / frameSize;
+    // Whether the frame belongs to this header, and follows on from the checksum given.
+    const auto isFrame = [&](Bytes frame, std::array<std::uint32_t, 2> checksum) {
+        return std::ranges::equal(frame.subspan(kFrameSaltsAt, 8), header.subspan(kLogSaltsAt, 8)) &&
+               BigEndian(frame, 0) != 0 &&
+               Checksum(isBigEndian, checksum)
+                   .Add(frame.first(kFrameChecksummedSize))
+                   .Add(frame.subspan(kFrameHeaderSize))
+                   .Matches(frame.subspan(kFrameChecksumAt, 8));
+    };
+
+    // As SQLite replays it: up to the last commit before the first frame that does not follow on.
+    std::array<std::uint32_t, 2> checksum = StoredSums(header.subspan(kLogChecksumAt));
+    std::set<std::uint32_t> pages;
+    std::size_t index = 0;
+    for (; index < frames && isFrame(frameAt(index), checksum); ++index) {
+        const Bytes frame = frameAt(index);
+        pages.insert(BigEndian(frame, 0));
+        checksum = StoredSums(frame.subspan(kFrameChecksumAt));
+        if (const std::uint32_t size = BigEndian(frame, kFrameCommitSizeAt); size != 0) {
+            replay.PageCount = size;
+            replay.Length = kLogHeaderSize + (index + 1) * frameSize;
+            replay.Pages.insert(pages.begin(), pages.end());
+        }
+    }
+    // Frames of an earlier round of the log, after a checkpoint, have other salts, so only damage makes one of these.
+    for (std::size_t later = index + 1; later < frames && !replay.IsDamaged; ++later) {
+        const Bytes frame = frameAt(later);
+        replay.IsDamaged = BigEndian(frame, kFrameCommitSizeAt) != 0 &&
+                           isFrame(frame, StoredSums(frameAt(later - 1).subspan(kFrameChecksumAt)));
+    }
+    return replay;
+}
+
+void CheckDatabaseLength(const fs::path& file, const LogReplay& replay) {
+    const std::vector<unsigned char> content = ReadBytes(file, kDatabaseHeaderSize);
+    const Bytes header(content);
+    if (header.size() < kDatabaseHeaderSize ||
+        std::memcmp(header.data(), kDatabaseMagic.data(), kDatabaseMagic.size()) != 0) {
+        return;
+    }
+    // Two bytes, in which 1 stands for 65536.
+    const std::uint32_t pageSizeField = std::uint32_t{header[kPageSizeAt]} << 8 | header[kPageSizeAt + 1];
+    const std::uint32_t pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
+    if (!IsPageSize(pageSize)) return;
+    // Writers older than SQLite's own checks leave a count that does not hold.
+    const std::uint32_t counted =
+        BigEndian(header, kChangeCounterAt) == BigEndian(header, kValidForAt) ? BigEndian(header, kPageCountAt) : 0;
+    const std::uint32_t pages = replay.PageCount != 0 ? replay.PageCount : counted;
+    for (std::uintmax_t page = fs::file_size(file) / pageSize + 1; page <= pages; ++page) {
+        if (replay.PageSize != pageSize || !replay.Pages.contains(static_cast<std::uint32_t>(page))) {
+            throw DamagedFileError("it is cut short");
+        }
+    }
+}
+
+}  // namespace halvane::engine

@@ -1,0 +1,33 @@
+// What a database file and its write-ahead log say of themselves, read from SQLite's documented layout before SQLite
+// opens them. SQLite reads the missing end of a file that was cut short as zeros, and drops a log from its first frame
+// that fails a checksum, both without a word: these are the checks that it leaves out.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+
+namespace halvane::engine {
+
+// The commits of a write-ahead log that SQLite replays when it opens the database.
+struct LogReplay {
+    std::uint32_t PageSize = 0;
+    std::set<std::uint32_t> Pages;  // the numbers of those that the commits wrote
+    std::uint32_t PageCount = 0;    // of the database after the last commit; zero when there is none
+    // In bytes: the header and the frames up to the last commit, or zero when there is none. SQLite reads no further.
+    std::uintmax_t Length = 0;
+    // A frame fails its checksum, and a whole commit comes after it, which SQLite drops with it. A crash in the middle
+    // of a write leaves nothing whole after the frame that it cut short; a header that does not add up in front of
+    // frames counts as damage too.
+    bool IsDamaged = false;
+};
+
+// Nothing to replay for a log that is missing, empty, or cut short in its header. Throws std::runtime_error when the
+// log cannot be read.
+LogReplay ReadLog(const std::filesystem::path& log);
+
+// Throws DamagedFileError when the database's header says that it has pages that neither it nor the replay holds.
+// A header that SQLite would not take is left for SQLite to refuse.
+void CheckDatabaseLength(const std::filesystem::path& file, const LogReplay& replay);
+
+}  // namespace halvane::engine
