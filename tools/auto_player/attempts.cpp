@@ -37,7 +37,8 @@ Outcome Play(const Attempt& attempt) {
     app.Tap("PlayButton");
     app.Advance(1);
     app.Step(attempt.FramesToWait);
-    const Outcome outcome = test::PlayLevel(app, attempt.Player, attempt.TimeLimit);
+    const Outcome outcome =
+        std::visit([&](const auto& player) { return test::PlayLevel(app, player, attempt.TimeLimit); }, attempt.Player);
     checkLog();
     return outcome;
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "support/player/play.h"
@@ -11,7 +12,7 @@ namespace halvane::auto_player {
 
 struct Attempt {
     std::filesystem::path LevelFile;
-    test::Player Player;
+    std::variant<test::Player, test::Newcomer> Player;
     float FrameRate = 60;
     float TimeLimit = 120;
     int FramesToWait = 0;  // before playing; shifts the frames against the physics steps

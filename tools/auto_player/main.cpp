@@ -12,19 +12,31 @@ int main(int argc, char** argv) try {
     TrialOptions options{.Processes = std::max(std::thread::hardware_concurrency(), 1u)};
     bool prove = false;
 
-    CLI::App command("Plays Belvex levels through the pointer. Fails unless the careful player earns every star.");
+    CLI::App command(
+        "Plays Belvex levels through the pointer. Fails unless the careful player earns every star, or with "
+        "--newcomer unless the newcomer wins.");
     auto* const given = command.add_option("levels", files, "Level files; otherwise the shipped index");
     given->check(CLI::ExistingFile);
-    command.add_flag("--all-players", options.AllPlayers, "Try every kind of player");
-    command.add_flag("--prove", prove, "Try every player on the shipped index, and apply every rule")->excludes(given);
+    auto* const allPlayers = command.add_flag("--all-players", options.AllPlayers, "Try every kind of player");
+    auto* const proof =
+        command.add_flag("--prove", prove, "Try every player on the shipped index, and apply every rule")
+            ->excludes(given);
+    command
+        .add_flag("--newcomer", options.Newcomer,
+                  "Try only the newcomer, at each pace, on the levels given or else on the first shipped ones")
+        ->excludes(proof, allPlayers);
     command.add_option("--repeat", options.Repeats, "Attempts by the careful player")->check(CLI::PositiveNumber);
     command.add_option("-j,--jobs", options.Processes, "Processes at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
     options.AllPlayers |= prove;
 
-    const auto levels = RunTrials(files.empty() ? ShippedLevels() : files, options);
+    if (files.empty()) {
+        files = ShippedLevels();
+        if (options.Newcomer) files.resize(std::min(files.size(), kTeachingLevels));
+    }
+    const auto levels = RunTrials(files, options);
     PrintTable(levels);
-    const auto complaints = prove ? JudgeGame(levels) : JudgeStars(levels);
+    const auto complaints = options.Newcomer ? JudgeNewcomer(levels) : prove ? JudgeGame(levels) : JudgeStars(levels);
     for (const std::string& complaint : complaints) fmt::print("{}\n", complaint);
     return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -17,6 +17,10 @@ std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, 
         attempt.LevelFile = file;
         plan.emplace_back(column, std::move(attempt));
     };
+    if (options.Newcomer) {
+        for (const float pace : kNewcomerPaces) add(&LevelRecord::Newcomer, {.Player = test::Newcomer{pace}});
+        return plan;
+    }
     for (int repeat = 0; repeat < options.Repeats; ++repeat) {
         add(&LevelRecord::Careful, {.Player = test::CarefulPlayer(), .FramesToWait = repeat});
     }
@@ -62,7 +66,17 @@ std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelF
     return levels;
 }
 
+void PrintNewcomerTable(std::span<const LevelRecord> levels) {
+    fmt::print("{:>3}  {:<14} {:>5}  newcomer at {} to {} times the hand's speed\n", "", "level", "rings",
+               kNewcomerPaces.front(), kNewcomerPaces.back());
+    for (int number = 0; const LevelRecord& level : levels) {
+        fmt::print("{:>3}  {:<14} {:>5}  {}\n", ++number, level.Name, level.Newcomer.front().Rings,
+                   Stars(level.Newcomer));
+    }
+}
+
 void PrintTable(std::span<const LevelRecord> levels) {
+    if (levels.front().Careful.empty()) return PrintNewcomerTable(levels);
     const bool hasAllPlayers = !levels.front().Clumsy.empty();
     const std::size_t width = std::max<std::size_t>(levels.front().Careful.size(), 7);
     const auto printRow = [&](auto number, auto name, auto rings, auto seconds, auto careful, auto... others) {

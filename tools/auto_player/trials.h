@@ -1,6 +1,7 @@
 // The trials that a level is put through, and the table of how it fared.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "attempts.h"
@@ -17,16 +18,26 @@ struct LevelRecord {
     std::vector<test::Outcome> SpunLeft;    // counter-clockwise, at each speed
     std::vector<test::Outcome> SpunRight;   // clockwise, as the tutorial's hand shows
     std::vector<test::Outcome> Spilling;    // the player who means to lose
+    std::vector<test::Outcome> Newcomer;    // at each of kNewcomerPaces
 };
+
+// Of the newcomer, against the tutorial's hand: from half to three times its speed, in steps of a twentieth.
+inline constexpr std::array kNewcomerPaces = [] {
+    std::array<float, 51> paces{};
+    for (std::size_t i = 0; i < paces.size(); ++i) paces[i] = 0.5f + static_cast<float>(i) / 20;
+    return paces;
+}();
 
 struct TrialOptions {
     bool AllPlayers = false;  // otherwise only the careful one, at 60 frames a second
+    bool Newcomer = false;    // only the newcomer, at each pace
     int Repeats = 1;          // of the careful player's attempts, each a frame later
     unsigned Processes = 1;
 };
 
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options);
 
+// The newcomer's attempts get a table of their own.
 void PrintTable(std::span<const LevelRecord> levels);
 
 }  // namespace halvane::auto_player

@@ -7,12 +7,12 @@ namespace {
 
 using test::Outcome;
 
-constexpr std::size_t kTeachingLevels = 3;
 constexpr float kSecondsToTeach = 15;
 constexpr std::size_t kGentleLevels = 20;
 constexpr int kClumsyWinsOnGentleLevels = 4;
 constexpr std::size_t kLevelsThatMayBeSpun = 10;
 constexpr std::size_t kLevelsPerSpunLevel = 5;
+constexpr float kFastestPaceForThreeStars = 2;
 
 bool HasThreeStars(const Outcome& outcome) {
     return outcome.IsWon && outcome.Stars == 3;
@@ -61,6 +61,25 @@ std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels) {
     const auto spun = static_cast<std::size_t>(std::ranges::count_if(later, YieldsToSpinning));
     if (spun * kLevelsPerSpunLevel > later.size()) {
         complaints.push_back(fmt::format("plain spinning earns three stars on {} of the last {}", spun, later.size()));
+    }
+    return complaints;
+}
+
+std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels) {
+    std::vector<std::string> complaints;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        for (std::size_t attempt = 0; attempt < levels[i].Newcomer.size(); ++attempt) {
+            const Outcome& outcome = levels[i].Newcomer[attempt];
+            const float pace = kNewcomerPaces.at(attempt);
+            if (!outcome.IsWon) {
+                complaints.push_back(
+                    fmt::format("{}: the newcomer does not win it at {} times the hand's speed", levels[i].Name, pace));
+            } else if (i == 0 && pace <= kFastestPaceForThreeStars && outcome.Stars < 3) {
+                complaints.push_back(
+                    fmt::format("{}: the newcomer earns only {} of three stars at {} times the hand's speed",
+                                levels[i].Name, outcome.Stars, pace));
+            }
+        }
     }
     return complaints;
 }

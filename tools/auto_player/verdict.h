@@ -11,4 +11,10 @@ std::vector<std::string> JudgeStars(std::span<const LevelRecord> levels);
 // That, and the rules for the game's whole list of levels, given in play order and tried by every player.
 std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels);
 
+// The levels that show the tutorial's hand, and the one after them.
+inline constexpr std::size_t kTeachingLevels = 3;
+
+// The newcomer wins every level at every pace, and the first with three stars at up to twice the hand's speed.
+std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels);
+
 }  // namespace halvane::auto_player

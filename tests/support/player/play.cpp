@@ -13,6 +13,8 @@ constexpr float kDialRatio = 2.44f;
 constexpr float kBottomOfCircle = -90;
 // A rod that has not followed this many degrees of turning is not getting the pointer.
 constexpr float kUnansweredTurn = 180;
+// Or has not turned at all in this many seconds, in which the slowest newcomer sweeps once and rests.
+constexpr float kUnansweredSeconds = 5;
 
 Vector2 OnCircle(float degrees) {
     const float radians = glm::radians(degrees);
@@ -29,16 +31,29 @@ Outcome Require(bool Outcome::*result, const Outcome& outcome) {
                                          outcome.RingsOnRod, outcome.Rings));
 }
 
-}  // namespace
-
-Outcome PlayLevel(AppHarness& app, Player player, float timeLimit) {
-    // A level that was only just asked for is built in the next frame.
+// A level that was only just asked for is built in the next frame.
+Sight AwaitRod(AppHarness& app) {
     app.Step(2);
     if (!app.AdvanceUntil([] { return IsRodInPlace() && !IsDecided(); })) {
         throw NothingToPlay("There is no level to play");
     }
-    GameContext& game = AppHarness::Game();
-    const Sight start = Look();
+    return Look();
+}
+
+Outcome Finish(AppHarness& app, Outcome outcome) {
+    app.Release();
+    const GameContext& game = AppHarness::Game();
+    outcome.IsWon = game.isLevelComplete();
+    outcome.IsLost = !outcome.IsWon && game.isLevelFailed();
+    outcome.Stars = game.belvexStars().Value;
+    outcome.RingsOnRod = static_cast<int>(Look().Rings.size());
+    return outcome;
+}
+
+}  // namespace
+
+Outcome PlayLevel(AppHarness& app, Player player, float timeLimit) {
+    const Sight start = AwaitRod(app);
     Outcome outcome{.Rings = static_cast<int>(start.Rings.size())};
 
     float hand = kBottomOfCircle;
@@ -51,13 +66,26 @@ Outcome PlayLevel(AppHarness& app, Player player, float timeLimit) {
         hand += player(sight, app.FrameTime()) * app.FrameTime() / kDialRatio;
         app.MoveTo(OnCircle(hand));
     }
-    app.Release();
+    return Finish(app, outcome);
+}
 
-    outcome.IsWon = game.isLevelComplete();
-    outcome.IsLost = !outcome.IsWon && game.isLevelFailed();
-    outcome.Stars = game.belvexStars().Value;
-    outcome.RingsOnRod = static_cast<int>(Look().Rings.size());
-    return outcome;
+Outcome PlayLevel(AppHarness& app, Newcomer newcomer, float timeLimit) {
+    const Sight start = AwaitRod(app);
+    Outcome outcome{.Rings = static_cast<int>(start.Rings.size())};
+    bool wasPressed = false;
+    for (; !IsDecided() && outcome.Seconds < timeLimit; outcome.Seconds += app.FrameTime()) {
+        const auto finger = newcomer.Finger(outcome.Seconds);
+        if (finger) {
+            wasPressed ? app.MoveTo(*finger) : app.Press(*finger);
+        } else {
+            wasPressed ? app.Release() : app.Step();
+        }
+        wasPressed = finger.has_value();
+        if (outcome.Seconds > kUnansweredSeconds && Look().Angle == start.Angle) {
+            throw NothingToPlay("The rod does not follow the pointer");
+        }
+    }
+    return Finish(app, outcome);
 }
 
 Outcome WinLevel(AppHarness& app) {

@@ -28,6 +28,8 @@ struct NothingToPlay : std::runtime_error {
 // Waits for the rod to slide in, then circles the pointer as the player says until the level is won or lost, and lets
 // go. The level-end popup is still to come. Throws NothingToPlay when there is no rod, or something covers it.
 Outcome PlayLevel(AppHarness& app, Player player, float timeLimit = 120);
+// The same for a newcomer, whose finger does not look at the rod.
+Outcome PlayLevel(AppHarness& app, Newcomer newcomer, float timeLimit = 120);
 
 // With the careful and the spilling player. Both also throw when the level ends otherwise.
 Outcome WinLevel(AppHarness& app);

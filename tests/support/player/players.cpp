@@ -5,6 +5,9 @@
 #include <optional>
 #include <random>
 
+#include "engine/tween/ease.h"
+#include "engine/tween/path.h"
+#include "games/belvex/tutorial/tutorial_gesture.h"
 #include "support/player/steering.h"
 
 namespace halvane::test {
@@ -21,6 +24,8 @@ constexpr Hand kClumsyHand{3, 180};
 constexpr float kClumsyDelay = 0.15f;
 constexpr float kClumsyError = 5;
 constexpr float kSecondsPerError = 0.7f;
+
+constexpr float kNewcomerRest = 0.6f;
 
 Player Steer(Steering::Goal goal, Hand hand) {
     return [=, steering = std::optional<Steering>()](const Sight& sight, float elapsed) mutable {
@@ -70,6 +75,14 @@ Player SpillingPlayer() {
 
 Player Spinner(float degreesPerSecond) {
     return [=](const Sight&, float) { return degreesPerSecond; };
+}
+
+std::optional<Vector2> Newcomer::Finger(float seconds) const {
+    static const engine::Path arc(belvex::TutorialArc(), engine::PathType::CatmullRom, belvex::kArcResolution);
+    const float sweep = belvex::kSweepDuration / Pace;
+    const float round = std::fmod(seconds, sweep + kNewcomerRest / Pace);
+    if (round >= sweep) return std::nullopt;
+    return Vector2(arc.PointAt(engine::Evaluate(engine::Ease::InOutSine, round / sweep)));
 }
 
 }  // namespace halvane::test

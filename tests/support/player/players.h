@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "support/player/sight.h"
 
@@ -18,5 +19,15 @@ Player ClumsyPlayer(unsigned seed);
 Player SpillingPlayer();
 // Turns at one speed whatever happens; at 0 it leaves the rod alone.
 Player Spinner(float degreesPerSecond);
+
+// Does what the tutorial's hand shows, over and over, without looking: presses at the start of its arc, sweeps it
+// with the hand's easing at `Pace` times the hand's speed, lifts, and rests before the next press. The rest is as long
+// as the hand takes to fade out and come back, at the same pace.
+struct Newcomer {
+    float Pace = 1;
+
+    // Where the finger presses, in logical pixels, that many seconds after its first press; nothing while it rests.
+    std::optional<Vector2> Finger(float seconds) const;
+};
 
 }  // namespace halvane::test

@@ -8,7 +8,6 @@ namespace halvane::belvex {
 namespace {
 
 constexpr int kArcPoints = 10;
-constexpr float kSweepDuration = 1.5f;
 constexpr float kFadeDuration = 0.3f;
 
 // In screen pixels. `share` runs from 0 at the right end to 1 at the left.
@@ -19,6 +18,13 @@ Vector3 PointOnArc(float share) {
 }
 
 }  // namespace
+
+std::vector<Vector3> TutorialArc() {
+    std::vector<Vector3> arc;
+    arc.reserve(kArcPoints);
+    for (int i = 0; i < kArcPoints; ++i) arc.push_back(PointOnArc(static_cast<float>(i) / (kArcPoints - 1)));
+    return arc;
+}
 
 TutorialGesture& TutorialGesture::Build(Builder& ui) {
     const AnyPart box = ui.Box("Tutorial");
@@ -34,9 +40,7 @@ TutorialGesture& TutorialGesture::Build(Builder& ui) {
 }
 
 void TutorialGesture::Show() {
-    std::vector<Vector3> arc;
-    arc.reserve(kArcPoints);
-    for (int i = 0; i < kArcPoints; ++i) arc.push_back(PointOnArc(static_cast<float>(i) / (kArcPoints - 1)));
+    const std::vector<Vector3> arc = TutorialArc();
 
     _tutorialHandSequence.Kill();
     for (UiImage* const image : {TutorialHand, TutorialTrace}) {
@@ -49,8 +53,8 @@ void TutorialGesture::Show() {
     using namespace engine;
     _tutorialHandSequence =
         Sequence(*this)
-            .Append(
-                TweenPath(TutorialHand->GetNode(), arc, kSweepDuration, PathType::CatmullRom).SetEase(Ease::InOutSine))
+            .Append(TweenPath(TutorialHand->GetNode(), arc, kSweepDuration, PathType::CatmullRom, kArcResolution)
+                        .SetEase(Ease::InOutSine))
             .Join(TweenAlpha(*TutorialHand, 1, kFadeDuration))
             .Join(TweenAlpha(*TutorialTrace, _tutorialTraceTargetAlpha, kFadeDuration))
             .Append(TweenAlpha(*TutorialHand, 0, kFadeDuration))
