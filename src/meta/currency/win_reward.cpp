@@ -4,6 +4,7 @@
 #include "contexts/contexts.h"
 #include "engine/storage/preferences.h"
 #include "meta/currency/currency_requests.h"
+#include "meta/level/level_service.h"
 #include "util/math/integers.h"
 #include "util/random/random_service.h"
 
@@ -22,7 +23,7 @@ void DrawReward(GameContext& game, const ICurrencyConfig& config) {
     Preferences::Instance().SetInt(kUnpaidWinKey, amount);
 }
 
-// Another level has started before the popup came.
+// Another level has started, or is about to, before the popup came.
 void DropReward(GameContext& game) {
     if (!game.hasLevelEndCurrency()) return;
     game.RemoveLevelEndCurrency();
@@ -34,7 +35,7 @@ void DropReward(GameContext& game) {
 LevelCurrencyFeature::LevelCurrencyFeature(Contexts& contexts) {
     GameContext& game = contexts.game;
     AddReactive("LevelCompleteCurrencySystem", game, GameMatcher::LevelComplete().AddedOrRemoved(), [&] {
-        if (!game.isLevelComplete()) {
+        if (!LevelService::IsWon()) {
             DropReward(game);
         } else if (contexts.config.hasCurrencyConfig()) {
             DrawReward(game, contexts.config.currency());

@@ -56,6 +56,10 @@ bool LevelService::IsNormalLevel() {
     return !Game().hasLevelType() || Game().levelType().Value == kNormalLevelType;
 }
 
+bool LevelService::IsWon() {
+    return Game().isLevelComplete() && Game().GetGroup(GameMatcher::StartLevel()).IsEmpty();
+}
+
 bool LevelService::IsLevelInSequence(int firstLevel, int interval) {
     return IsInIntervalSequence(CompletedLevels() + 1, firstLevel, interval);
 }

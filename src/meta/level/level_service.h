@@ -34,6 +34,9 @@ public:
 
     // Only normal levels count for progress and reports.
     static bool IsNormalLevel();
+    // The level is complete and stays so: no start request waits to replace it. A win that such a request overtakes,
+    // as a link may in the frame of the win, is not taken up by the next pass, so it is neither reported nor paid.
+    static bool IsWon();
     // Whether the player's level is one of firstLevel (counted from 1, as configs do), firstLevel + interval, ...
     // An interval of 0 means that level only, and with a first level of 0 as well, never.
     static bool IsLevelInSequence(int firstLevel, int interval);

@@ -67,8 +67,8 @@ void AddLevelCounterUserDataSystems(ecs::Feature& feature, Contexts& contexts) {
             [&game](const std::string& key) { StorePreference(key, game.completedLevels().Value); })
         // Here, because the provider's clean-up further down clears the flag. With a start request waiting, the
         // counters have moved on already.
-        .OnTearDown([&game, requests = game.GetGroup(GameMatcher::StartLevel())](const std::string&) {
-            if (game.isLevelComplete() && requests.IsEmpty()) StoreProgress(true);
+        .OnTearDown([](const std::string&) {
+            if (LevelService::IsWon()) StoreProgress(true);
         });
 }
 

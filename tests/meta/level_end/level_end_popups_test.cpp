@@ -3,6 +3,7 @@
 
 #include "app/localization/localization.h"
 #include "meta/level_end/level_end_fixture.h"
+#include "services/links/link_inbox.h"
 #include "ui/modal/modal_service.h"
 #include "ui/views/view_factories.h"
 
@@ -135,6 +136,29 @@ TEST_F(LevelEndPopupsTest, ALevelThatStartsClosesThePopupAndPaysItsWin) {
     StartLevel(2);
     EXPECT_FALSE(IsShown(kCompletePopup));
     EXPECT_EQ(Balance(), kReward);
+}
+
+// Here the link's level replaces the won one before the level flow has taken up the win, which so never counts.
+TEST_F(LevelEndPopupsTest, AWinThatALinkOvertakesInItsFrameIsNeitherOwedNorPaid) {
+    const struct {
+        const char* How;
+        std::function<int()> End;
+    } ends[] = {
+        {"quit", [&] { return Quit(), Saves().GetInt("Game.Currency", 0); }},
+        {"kill", [&] { return CrashAndRestart(), Balance(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        Play();
+        LinkInbox(App()).OnDynamicLink("belvex://open?level=4");
+        Settle();
+        Step();
+        EXPECT_EQ(LevelService::CompletedLevels(), 4);
+        EXPECT_FALSE(Saves().HasKey("Game.Currency.UnpaidWin"));
+        EXPECT_EQ(end(), 0);
+        EXPECT_THAT(TrackedEvents(Log(), "TrackLevelComplete"), testing::IsEmpty());
+        Crash();
+    }
 }
 
 TEST_F(LevelEndPopupsTest, TheTitleIsAnyEntryOfItsList) {
