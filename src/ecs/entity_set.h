@@ -69,12 +69,12 @@ public:
         (_last ? LinkOf(*_last).Next : _first) = &entity;
         _last = &entity;
         ++_count;
-        for (Walk* walk : _walks) walk->Joined(entity);
+        if (!_walks.empty()) TellJoined(entity);
     }
 
     // The entity must be a member.
     void Remove(const Entity& entity) {
-        for (Walk* walk : _walks) walk->Leaving(entity);
+        if (!_walks.empty()) TellLeaving(entity);
         Link& link = LinkOf(entity);
         (link.Previous ? LinkOf(*link.Previous).Next : _first) = link.Next;
         (link.Next ? LinkOf(*link.Next).Previous : _last) = link.Previous;
@@ -92,6 +92,13 @@ private:
 
     Link& LinkOf(const Entity& entity) { return _links[entity.Slot()]; }
     const Link& LinkOf(const Entity& entity) const { return _links[entity.Slot()]; }
+
+    [[gnu::noinline, gnu::cold]] void TellJoined(Entity& entity) {
+        for (Walk* walk : _walks) walk->Joined(entity);
+    }
+    [[gnu::noinline, gnu::cold]] void TellLeaving(const Entity& entity) {
+        for (Walk* walk : _walks) walk->Leaving(entity);
+    }
 
     std::vector<Link> _links;
     Entity* _first = nullptr;
