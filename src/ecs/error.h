@@ -20,16 +20,4 @@ private:
     std::string _hint;
 };
 
-// What a feature throws when one of its systems fails. The original exception is nested in it.
-class SystemError : public std::runtime_error {
-public:
-    SystemError(const std::string& systemName, const std::string& cause)
-        : runtime_error(systemName + ": " + cause), _systemName(systemName) {}
-
-    const std::string& SystemName() const { return _systemName; }
-
-private:
-    std::string _systemName;
-};
-
 }  // namespace halvane::ecs

@@ -2,9 +2,8 @@
 #include "ecs/feature.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "ecs/error.h"
+#include "ecs/scope_exit.h"
 
 namespace halvane::ecs {
 
@@ -31,7 +30,28 @@ private:
     std::function<void()> _body;
 };
 
+Feature::FailureReporter& Reporter() {
+    static Feature::FailureReporter reporter;
+    return reporter;
+}
+
+// An exception passes every feature that it leaves, and a system that runs a feature of its own in its step: only the
+// first to catch it reports it. The record is dropped once no step runs any more.
+thread_local std::exception_ptr reported;
+thread_local int runningSteps = 0;
+
+void Report(const System& culprit, const std::exception& error) {
+    std::exception_ptr current = std::current_exception();
+    if (current == reported) return;
+    reported = std::move(current);
+    if (Reporter()) Reporter()(culprit, error);
+}
+
 }  // namespace
+
+void Feature::SetFailureReporter(FailureReporter reporter) {
+    Reporter() = std::move(reporter);
+}
 
 Feature::~Feature() {
     // Later members may rely on earlier ones. Each takes itself out of the list as it dies.
@@ -97,7 +117,9 @@ void Feature::Compact() {
 template <void (System::*step)()>
 void Feature::Run() {
     ++_runningSteps;
+    ++runningSteps;
     const ScopeExit leave([this] {
+        if (--runningSteps == 0) reported = nullptr;
         if (--_runningSteps == 0 && _hasGaps) Compact();
     });
     std::size_t position = 0;
@@ -105,11 +127,9 @@ void Feature::Run() {
         for (; position < _members.size(); ++position) {
             if (System* member = _members[position]) (member->*step)();
         }
-    } catch (const SystemError&) {
-        throw;
     } catch (const std::exception& error) {
-        const System* culprit = _members[position] ? _members[position] : this;
-        std::throw_with_nested(SystemError(culprit->Name(), error.what()));
+        Report(_members[position] ? *_members[position] : *this, error);
+        throw;
     }
 }
 

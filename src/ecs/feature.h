@@ -1,6 +1,7 @@
 // An ordered list of systems, itself a system.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +14,18 @@
 namespace halvane::ecs {
 
 // During a step, members may be added (they run in that step) or removed, and the feature may be run again. A member's
-// exception ends the step and leaves as a SystemError that names the innermost system.
+// exception ends the step and goes on to the caller as it was raised; the failure reporter hears of it first.
 class Feature : public System {
 public:
+    // Told once of each exception that leaves a member's step, by the innermost feature that it passes, with the
+    // system whose step raised it. It must not throw.
+    using FailureReporter = std::function<void(const System& culprit, const std::exception& error)>;
+
     using System::System;
     ~Feature() override;
+
+    // One for the whole program; an empty one hears nothing.
+    static void SetFailureReporter(FailureReporter reporter);
 
     template <class T, class... Arguments>
     T& Add(Arguments&&... arguments) {

@@ -39,20 +39,21 @@ public:
         using reference = E&;
 
         Iterator() = default;
-        explicit Iterator(const EntitySet& members) : _members(&members), _entity(members.First()) {}
+        explicit Iterator(const EntitySet& members) : _walk(members) {}
 
-        E& operator*() const { return static_cast<E&>(*_entity); }
+        E& operator*() const { return static_cast<E&>(*_walk.Current()); }
         E* operator->() const { return &**this; }
-        Iterator& operator++() { return _entity = _members->After(*_entity), *this; }
+        Iterator& operator++() { return _walk.Advance(), *this; }
         Iterator operator++(int) {
             Iterator before = *this;
             return ++*this, before;
         }
-        friend bool operator==(const Iterator& left, const Iterator& right) { return left._entity == right._entity; }
+        friend bool operator==(const Iterator& left, const Iterator& right) {
+            return left._walk.Current() == right._walk.Current();
+        }
 
     private:
-        const EntitySet* _members = nullptr;
-        Entity* _entity = nullptr;
+        EntitySet::Walk _walk;
     };
 
     Group(const ContextCore& context, const EntitySet& members) : _context(&context), _members(&members) {}
@@ -67,13 +68,14 @@ public:
         return static_cast<E*>(_members->First());
     }
 
-    // A copy, for loops that change who is in the group.
+    // A copy of the members as they are now, which holds them even once they are destroyed.
     EntityList<E> GetEntities() const {
         EntityList<E> entities(*_context);
         entities.Gather(*_members);
         return entities;
     }
 
+    // A walk of the live group, which the loop may change: see EntitySet::Walk.
     Iterator begin() const { return Iterator(*_members); }
     Iterator end() const { return {}; }
 

@@ -2,6 +2,7 @@
 
 #include "app/config/service_config.h"
 #include "contexts/contexts.h"
+#include "engine/log/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -16,11 +17,17 @@ AppController::AppController(std::vector<GameFactory> games, const ServiceChoice
       _outsideServices(
           std::make_unique<sdk::OutsideServices>([this] { return _contexts->config.service().RemoteConfigUrl; })) {
     if (chooseServices) chooseServices(*_outsideServices);
+    // The exception itself goes on to the engine, which ends the program with its text.
+    ecs::Feature::SetFailureReporter([](const ecs::System& culprit, const std::exception& error) {
+        engine::LogError("{} failed: {}", culprit.Name(), error.what());
+    });
     _appSystems = std::make_unique<AppSystems>(*_contexts, std::this_thread::get_id(), std::move(games));
     _contexts->app.SetAppSystems(_appSystems.get());
 }
 
-AppController::~AppController() = default;
+AppController::~AppController() {
+    ecs::Feature::SetFailureReporter({});
+}
 
 void AppController::OnStart() {
     // A game reads its configs some frames into start-up, and a start that fails there must leave the saves alone.

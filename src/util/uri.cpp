@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -73,12 +74,24 @@ std::string PercentDecode(std::string_view text) {
     return decoded;
 }
 
+const std::string& QueryParameters::at(std::string_view key) const {
+    const auto entry = find(key);
+    if (entry == end()) throw std::out_of_range(fmt::format("The query has no key \"{}\"", key));
+    return entry->second;
+}
+
+bool QueryParameters::insert(Entry entry) {
+    if (find(entry.first) != end()) return false;
+    _entries.push_back(std::move(entry));
+    return true;
+}
+
 std::optional<QueryParameters> HttpUtility::ParseQueryString(std::string_view query) {
     QueryParameters parameters;
     for (const std::string_view piece : Split(query, '&')) {
         const auto sides = Split(piece, '=');
         if (sides.size() != 2) continue;
-        if (!parameters.emplace(PercentDecode(sides[0]), PercentDecode(sides[1])).second) return {};
+        if (!parameters.insert({PercentDecode(sides[0]), PercentDecode(sides[1])})) return {};
     }
     return parameters;
 }

@@ -1,10 +1,14 @@
 // Links, their query strings, and percent-encoding.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace halvane {
 
@@ -34,7 +38,35 @@ std::string PercentEncode(std::string_view text);
 // A plus sign, and a percent sign without two hexadecimal digits, stay as they are.
 std::string PercentDecode(std::string_view text);
 
-using QueryParameters = std::map<std::string, std::string>;
+// Values by key, in the order in which the keys came, each key once.
+class QueryParameters {
+public:
+    using Entry = std::pair<std::string, std::string>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    QueryParameters() = default;
+    QueryParameters(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) insert(entry);
+    }
+    // The data of a push message, which comes sorted by key.
+    QueryParameters(const std::map<std::string, std::string>& values) : _entries(values.begin(), values.end()) {}
+
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+
+    const_iterator find(std::string_view key) const { return std::ranges::find(_entries, key, &Entry::first); }
+    // Throws std::out_of_range when the key is missing.
+    const std::string& at(std::string_view key) const;
+    // Changes nothing and returns false when the key is there already.
+    bool insert(Entry entry);
+
+    friend bool operator==(const QueryParameters&, const QueryParameters&) = default;
+
+private:
+    std::vector<Entry> _entries;
+};
 
 namespace HttpUtility {
 
@@ -42,7 +74,7 @@ namespace HttpUtility {
 std::optional<QueryParameters> ParseQueryString(std::string_view query);
 std::optional<QueryParameters> ParseQueryString(const Uri& uri);
 
-// key=value&key=value, without any encoding.
+// key=value&key=value in the order of the entries, without any encoding.
 std::string ToString(const QueryParameters& query);
 
 }  // namespace HttpUtility

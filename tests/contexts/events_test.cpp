@@ -168,13 +168,12 @@ TEST_F(EventsTest, ACallMayChangeTheComponentsAndRunTheEventsAgain) {
     EXPECT_THAT(Frame(), ElementsAre("a: Band 4", "b: Band 4", "a: Ring 1", "b: Ring 1"));
 }
 
-TEST_F(EventsTest, AFailingListenerNamesItsEventSystemWhichGoesOnWorking) {
+TEST_F(EventsTest, AFailingListenerStopsTheStepAsRaisedAndItsEventSystemGoesOnWorking) {
     listeners.AddAnySkinCostListener(a);
     a.During = [] { throw std::runtime_error("broken"); };
     GameEntity& ring = game.CreateEntity();
     ring.AddSkinCost("Ring", 1);
-    EXPECT_THAT([&] { Frame(); },
-                testing::ThrowsMessage<ecs::SystemError>(testing::StrEq("AnySkinCostEventSystem: broken")));
+    EXPECT_THAT([&] { Frame(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq("broken")));
     ring.ReplaceSkinCost("Ring", 2);
     EXPECT_THAT(Frame(), ElementsAre("a: Ring 2"));
 }

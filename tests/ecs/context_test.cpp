@@ -49,15 +49,64 @@ TEST_F(ContextTest, AGroupTakesInExistingEntitiesAndKeepsTheOrderOfJoining) {
     EXPECT_THAT(Numbers(shown), ElementsAre(0, 2));
 }
 
-TEST_F(ContextTest, WalkingAGroupSurvivesRemovals) {
-    for (GameEntity& entity : game.GetEntities()) entity.isModal(true);
-    std::vector<int> visited;
-    for (GameEntity& entity : game.GetGroup(GameMatcher::Modal())) {
-        visited.push_back(entity.CreationIndex());
-        entity.Destroy();
-        second.isModal(false);
+TEST_F(ContextTest, AWalkOfAGroupMeetsEachMemberOnceWhateverTheLoopChanges) {
+    const ecs::Group<GameEntity> modals = game.GetGroup(GameMatcher::Modal());
+    const auto toggle = [](GameEntity& entity) {
+        entity.isModal(false);
+        entity.isModal(true);
+    };
+    constexpr int kEach = -1;
+    const struct {
+        const char* Name;
+        int At;  // the creation index of the entity met, or kEach
+        std::function<void(GameEntity& met, GameEntity* const* all)> Change;
+        std::vector<int> Met;
+    } cases[] = {
+        {"it leaves", kEach, [&](GameEntity& met, auto) { met.isModal(false); }, {0, 1, 2, 3}},
+        {"it leaves and comes back", kEach, [&](GameEntity& met, auto) { toggle(met); }, {0, 1, 2, 3}},
+        {"a new one takes its object",
+         kEach,
+         [&](GameEntity& met, auto) {
+             met.Destroy();
+             game.CreateEntity().isModal(true);
+         },
+         {0, 1, 2, 3}},
+        {"a later one leaves", 0, [&](auto&, GameEntity* const* all) { all[2]->isModal(false); }, {0, 1, 3}},
+        {"a later one comes back", 0, [&](auto&, GameEntity* const* all) { toggle(*all[2]); }, {0, 1, 3, 2}},
+        {"an earlier one comes back", 2, [&](auto&, GameEntity* const* all) { toggle(*all[0]); }, {0, 1, 2, 3}},
+        {"it and the next leave, the next comes back",
+         1,
+         [&](GameEntity& met, GameEntity* const* all) {
+             met.isModal(false);
+             toggle(*all[2]);
+         },
+         {0, 1, 3, 2}},
+        {"the next comes back, then it leaves",
+         1,
+         [&](GameEntity& met, GameEntity* const* all) {
+             toggle(*all[2]);
+             met.isModal(false);
+         },
+         {0, 1, 3, 2}},
+        {"a walk within changes every member",
+         0,
+         [&](auto&, auto) {
+             for (GameEntity& entity : modals) toggle(entity);
+         },
+         {0, 1, 2, 3}},
+        {"the last brings a new one", 3, [&](auto&, auto) { game.CreateEntity().isModal(true); }, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& test : cases) {
+        game.Reset();
+        GameEntity* all[4];
+        for (GameEntity*& entity : all) (entity = &game.CreateEntity())->isModal(true);
+        std::vector<int> met;
+        for (GameEntity& entity : modals) {
+            met.push_back(entity.CreationIndex());
+            if (test.At == kEach || test.At == met.back()) test.Change(entity, all);
+        }
+        EXPECT_EQ(met, test.Met) << test.Name;
     }
-    EXPECT_THAT(visited, ElementsAre(0, 2));
 }
 
 TEST_F(ContextTest, ACopyNeverShowsTheEntitiesMadeWhileItIsWalked) {

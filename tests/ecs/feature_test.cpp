@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "ecs/error.h"
+#include "ecs/scope_exit.h"
 
 namespace halvane::ecs {
 namespace {
@@ -80,21 +81,35 @@ TEST_F(FeatureTest, AnAttachedMemberAndItsHostMayDieInEitherOrder) {
     EXPECT_EQ(Pass(), "G");
 }
 
-TEST_F(FeatureTest, AFailureEndsTheStepAndNamesTheInnermostSystem) {
+TEST_F(FeatureTest, AFailureEndsTheStepAsRaisedAndIsReportedOnceWithTheInnermostSystem) {
     struct BrokenSystem : System {
-        void Execute() override { throw std::out_of_range("no such level"); }
+        void Execute() override { throw Error("No such level", "You should count again."); }
     };
-    Feature& inner = feature.Add<Feature>("Inner");
+    // Runs a list of its own in its step, as a game switcher does.
+    struct Switcher : System {
+        Feature Own{"Own"};
+        void Execute() override { Own.Execute(); }
+    };
+    std::vector<std::string> reports;
+    Feature::SetFailureReporter([&](const System& culprit, const std::exception& error) {
+        reports.push_back(culprit.Name() + ": " + error.what());
+    });
+    const ScopeExit unset([] { Feature::SetFailureReporter({}); });
+    Feature& inner = feature.Add<Switcher>().Own.Add<Feature>("Inner");
     System& broken = inner.Add<BrokenSystem>();
     feature.Add<Writer>(log, 'a');
 
-    try {
-        feature.Execute();
-        FAIL();
-    } catch (const SystemError& error) {
-        EXPECT_EQ(error.SystemName(), "BrokenSystem");
-        EXPECT_STREQ(error.what(), "BrokenSystem: no such level");
-        EXPECT_THROW(std::rethrow_if_nested(error), std::out_of_range);
+    for (int pass = 1; pass <= 2; ++pass) {
+        try {
+            feature.Execute();
+            FAIL();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), "No such level");
+            EXPECT_EQ(error.Hint(), "You should count again.");
+        }
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(reports.size(), pass);
+        EXPECT_EQ(reports.back(), "BrokenSystem: No such level\nYou should count again.");
     }
     inner.Remove(broken);
     EXPECT_EQ(Pass(), "a");

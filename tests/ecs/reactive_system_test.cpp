@@ -134,7 +134,7 @@ TEST_F(ReactiveSystemTest, AFailedRunReleasesItsEntitiesAndIsNotRepeated) {
     feature.AddReactive("Failing", game, GameMatcher::Modal().Removed(), [] { throw std::runtime_error("no"); });
     first.isModal(true);
     first.Destroy();
-    EXPECT_THROW(feature.Execute(), ecs::SystemError);
+    EXPECT_THROW(feature.Execute(), std::runtime_error);
     EXPECT_NO_THROW(feature.Execute());
     EXPECT_EQ(&game.CreateEntity(), &first);
 }

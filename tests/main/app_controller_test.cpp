@@ -71,7 +71,7 @@ TEST_F(AppControllerTest, WhatAViewGrantsAtQuitIsSavedEvenWhenTheAppWasPaused) {
     EXPECT_EQ(Game().currency().Value, 125);
 }
 
-TEST_F(AppControllerTest, AFailingSystemIsNamedAndItsFrameIsNotSaved) {
+TEST_F(AppControllerTest, AFailingSystemIsNamedInTheLogAndItsFrameIsNotSaved) {
     UseGames({TestGame("A", [](ecs::Feature& feature, Contexts& contexts) {
         BuildWallet(feature, contexts);
         feature.AddExecute("FaultySystem", [&] {
@@ -83,8 +83,9 @@ TEST_F(AppControllerTest, AFailingSystemIsNamedAndItsFrameIsNotSaved) {
     Step();
 
     Game().ReplaceCurrency(2);
-    EXPECT_THAT([&] { Step(); },
-                ThrowsMessage<ecs::SystemError>(AllOf(HasSubstr("FaultySystem"), HasSubstr("Out of luck"))));
+    EXPECT_THAT([&] { Step(); }, ThrowsMessage<std::runtime_error>(testing::StrEq("Out of luck")));
+    EXPECT_THAT(Log().Errors(), ElementsAre("FaultySystem failed: Out of luck"));
+    ExpectError("FaultySystem");
     CrashAndRestart();
 
     EXPECT_EQ(Game().currency().Value, 1);
@@ -92,6 +93,7 @@ TEST_F(AppControllerTest, AFailingSystemIsNamedAndItsFrameIsNotSaved) {
 
 TEST_F(AppControllerTest, ABadConfigIsNamedAndLeavesTheSavesAlone) {
     PatchConfig("App Config", "ReferenceResolution.x", "wide");
+    ExpectError("InitAppConfigSystem failed: configs/App Config.json");
 
     EXPECT_THAT([&] { Launch(); },
                 ThrowsMessage<std::exception>(AllOf(HasSubstr("App Config.json"), HasSubstr("ReferenceResolution.x"))));

@@ -75,6 +75,7 @@ TEST_F(SavesTest, AStartThatAnyConfigStopsLeavesThemAlone) {
         const std::string file = "configs/" + name + ".json";
         WriteAsset(file, "{");
         EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(file)));
+        ExpectError("failed: " + file);
         Crash();
         EXPECT_TRUE(Stored() == before) << name;
         std::filesystem::remove(Folder().Path() / "assets" / file);

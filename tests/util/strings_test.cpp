@@ -35,6 +35,7 @@ TEST(UriTest, ReadsOnlyPlainPairsOfAQuery) {
     const auto query = HttpUtility::ParseQueryString("a=1&b=%20x+%4&&c&d=1=2&%65=%zz%-1");
     EXPECT_EQ(HttpUtility::ToString(query.value()), "a=1&b= x+%4&e=%zz%-1");
     EXPECT_EQ(HttpUtility::ParseQueryString("a=1&%61=2"), std::nullopt);
+    EXPECT_EQ(HttpUtility::ToString(HttpUtility::ParseQueryString("level=3&b=2&a=1").value()), "level=3&b=2&a=1");
 }
 
 TEST(UriTest, PercentEncodingCarriesAnyByte) {

@@ -17,7 +17,6 @@ void BuildAsyncLoading(Builder& ui, AsyncLoadingView& view) {
     view.Inner = ui.Image("SpinnerInner");
     view.Outer = ui.Image("SpinnerOuter");
     view.CloseButton = ui.RoundButton("CloseButton", "IconClose").At(align::kTopRight, Vector2(-metrics::kMargin));
-    view.CloseButton->GetNode().Add<engine::CanvasGroup>();
 }
 
 const ViewTemplate kAsyncLoading("AsyncLoading", BuildAsyncLoading);
@@ -92,13 +91,19 @@ void AsyncLoadingView::FadeIn() {
                   .Join(engine::TweenAlpha(*Outer, 1, kSpinnerFadeDuration));
 }
 
+// The button takes the theme's colour at once, and its disc fades in with it.
 void AsyncLoadingView::OfferCloseLater() {
-    auto& group = *CloseButton->GetNode().Get<engine::CanvasGroup>();
-    group.SetAlpha(0);
+    UiImage& disc = *CloseButton->Face->Find("Disc")->Get<UiImage>();
+    const Color up = Theme().UiImageButton.UpColor;
     _closeButtonFade = engine::Sequence(*this)
                            .AppendInterval(kCloseButtonDelay)
-                           .AppendCallback([this] { CloseButton->GetNode().SetActive(true); })
-                           .Append(engine::TweenAlpha(group, 1, kCloseButtonFadeDuration));
+                           .AppendCallback([this, &disc, up] {
+                               CloseButton->GetNode().SetActive(true);
+                               CloseButton->Image->SetColor(up.WithAlpha(0));
+                               disc.SetAlpha(0);
+                           })
+                           .Append(engine::TweenColor(*CloseButton->Image, up.WithAlpha(1), kCloseButtonFadeDuration))
+                           .Join(engine::TweenAlpha(disc, 1, kCloseButtonFadeDuration));
 }
 
 }  // namespace halvane

@@ -5,8 +5,7 @@ namespace halvane {
 WorldLabel& WorldLabel::AddTo(engine::Node& node, std::string_view key) {
     node.Add<UiElement>();
     auto& label = node.Add<WorldLabel>(node.Add<engine::WorldText>());
-    label.IsLocalizable = !key.empty();
-    label.SetLocalizeTextKey(key);
+    if (!key.empty()) label.SetLocalizeTextKey(key);
     return label;
 }
 

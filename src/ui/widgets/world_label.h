@@ -8,10 +8,11 @@ namespace halvane {
 
 class WorldLabel final : public BaseLabel {
 public:
-    // Gives the node a text, an element and the label. Without a key, its text is set by hand.
+    // Gives the node a text, an element and the label, which shows the key's text once it has a key. A label whose
+    // text is set by hand turns IsLocalizable off.
     static WorldLabel& AddTo(engine::Node& node, std::string_view key = {});
 
-    explicit WorldLabel(engine::WorldText& text) : Label(&text) { IsLocalizable = false; }
+    explicit WorldLabel(engine::WorldText& text) : Label(&text) {}
 
     engine::WorldText* Label;
     WorldLabelStyle Style = WorldLabelStyle::Text;

@@ -92,14 +92,13 @@ void Trace(SvgPath& path, const std::vector<SvgCommand>& commands, float pointsP
     }
 }
 
-// The last point counts as coming before the first. A path that never moves keeps its one point.
+// The last point counts as coming before the first, so a path that never moves has no points left.
 std::vector<Vector2> WithoutRepeats(const std::vector<Vector2>& points) {
     std::vector<Vector2> kept;
     for (const Vector2 point : points) {
         const Vector2 step = point - (kept.empty() ? points : kept).back();
         if (glm::dot(step, step) >= kSamePointSquaredDistance) kept.push_back(point);
     }
-    if (kept.empty() && !points.empty()) kept.push_back(points.back());
     return kept;
 }
 

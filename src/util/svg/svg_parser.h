@@ -9,7 +9,8 @@
 namespace halvane::SvgParser {
 
 // Curves get `pointsPerUnit` points for each unit of their length before scaling. Throws SvgError for a malformed
-// drawing. Entities are never expanded, so nothing outside the text is read.
+// drawing. Entities are never expanded, so nothing outside the text is read. Repeated points are dropped, so a path
+// of one point, or whose points all coincide, has none.
 SvgData Parse(std::string_view svg, float pointsPerUnit, float scaling);
 
 }  // namespace halvane::SvgParser

@@ -71,7 +71,7 @@ TEST_F(LocalizationTest, FollowsTheDeviceAndThenTheLanguageComponent) {
 TEST_F(LocalizationTest, ABrokenTableStopsTheStart) {
     Harness.WriteAsset("text/base.txt", "oops");
     EXPECT_THAT([&] { Start(); },
-                testing::ThrowsMessage<ecs::SystemError>(HasSubstr("text/base.txt: Invalid key: oops")));
+                testing::ThrowsMessage<engine::ResourceError>(HasSubstr("text/base.txt: Invalid key: oops")));
 }
 
 TEST_F(LocalizationTest, SwitchingToABrokenTableKeepsTheTexts) {

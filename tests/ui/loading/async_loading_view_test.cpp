@@ -31,6 +31,19 @@ TEST_F(AsyncLoadingViewTest, KeepsThePointerAndTheBackKeyUntilItIsCancelled) {
     EXPECT_FALSE(popup.LinkedEntity());
 }
 
+TEST_F(AsyncLoadingViewTest, TheCloseButtonFadesInWithTheButtonColour) {
+    ChangeTheme([](IThemeConfig& theme) { theme.UiImageButton.UpColor = palette::kCoral; });
+    BeginLoading(false, true);
+    Advance(7.25f);
+    ASSERT_TRUE(IsShown("CloseButton"));
+    const UiImage& icon = *FindShown("CloseButton")->Get<UiImageButton>()->Image;
+    EXPECT_EQ(icon.GetColor().WithAlpha(1), palette::kCoral);
+    EXPECT_GT(icon.Alpha(), 0);
+    EXPECT_LT(icon.Alpha(), 0.5f);
+    Advance(1);
+    EXPECT_EQ(icon.GetColor(), palette::kCoral);
+}
+
 TEST_F(AsyncLoadingViewTest, ALoadingThatFollowsAtOnceGetsAFreshOverlay) {
     BeginLoading(true, true);
     for (int round = 0; round < 2; ++round) {

@@ -52,6 +52,7 @@ TEST_F(ThemeTest, TheStoredIdChoosesTheThemeAndAnUnknownOneIsReplaced) {
 }
 
 TEST_F(ThemeTest, AFaultyFileIsNamedWithItsField) {
+    ExpectError("InitThemesSystem failed: configs/Themes Config.json");
     const auto expectError = [&](std::string_view field) {
         const std::string error = LaunchError();
         EXPECT_NE(error.find("Themes Config.json"), error.npos) << error;

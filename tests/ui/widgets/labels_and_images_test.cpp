@@ -50,6 +50,7 @@ TEST_F(WidgetTest, WidgetsFollowANewThemeAndNewTextsAlsoAfterBeingHidden) {
         image->Image = &box.Add<engine::Image>();
     });
     const WorldLabel& world = WorldLabel::AddTo(root.AddChild("World"), "Greeting");
+    WorldLabel& late = WorldLabel::AddTo(root.AddChild("Late"));
 
     const FontPtr font = engine::Resources::Instance().Load<engine::Font>("Quicksand-Light");
     ChangeTheme([&](IThemeConfig& theme) {
@@ -58,8 +59,9 @@ TEST_F(WidgetTest, WidgetsFollowANewThemeAndNewTextsAlsoAfterBeingHidden) {
     });
     UseTexts("Greeting=Hello");
     hidden->GetNode().SetActive(true);
+    late.SetLocalizeTextKey("Greeting");
 
-    for (const BaseLabel* label : std::initializer_list<const BaseLabel*>{shown, hidden, &world}) {
+    for (const BaseLabel* label : std::initializer_list<const BaseLabel*>{shown, hidden, &world, &late}) {
         EXPECT_EQ(label->Text(), "Hello");
         EXPECT_EQ(label->GetColor(), palette::kCoral);
     }

@@ -23,12 +23,14 @@ TEST(SvgParser, PathCommandsBecomePoints) {
         {"M0 0 H5 H8 V3", {{0, 0}, {8, 0}, {8, -3}}},
         {"M0,0 L1,1 L1,1", {{0, 0}, {1, -1}}},
         {"M0,0 L4,0 L0,0", {{4, 0}, {0, 0}}},
-        {"M10-5", {{10, 5}}},
+        {"M10-5L0,0", {{10, 5}, {0, 0}}},
         {"M1e-5-2E3L+1.5e+1,0", {{1e-5f, 2000}, {15, 0}}},
         {"M0,0 7,7 l1,1 Q2,2 3,3 L4,0", {{0, 0}, {4, 0}}},
         {"M0,0 C0,0 .5,0 .5,0", {{0, 0}, {0.25f, 0}, {0.5f, 0}}},
         {"M0,0 C0,0 0,0 0,0 L1,0", {{0, 0}, {1, 0}}},
         {"", {}},
+        {"M3,3", {}},
+        {"M3,3 L3,3 Z", {}},
     };
     for (const auto& [commands, points] : cases) EXPECT_EQ(PathOf(commands).Points, points) << commands;
     EXPECT_TRUE(PathOf("M0,0 L1,0 Z").IsClosed);

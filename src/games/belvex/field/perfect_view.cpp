@@ -15,6 +15,7 @@ namespace {
 void BuildPerfect(engine::Node& root) {
     auto& view = root.Add<PerfectView>();
     view.Text = &WorldLabel::AddTo(root);
+    view.Text->IsLocalizable = false;  // a word of the title, chosen at random
     root.SetLocalScale(Vector3(2));
 }
 
