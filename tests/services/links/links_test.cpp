@@ -68,7 +68,7 @@ TEST_F(LinksTest, ALinkThatNothingActsOnIsLoggedOnceWithTheReason) {
         {"BELVEX://OPEN?LEVEL=3", "it has LEVEL, and the game acts on links with level"},
         {"belvex://open", "it has no query"},
         {"belvex://open?level", "its query has no key=value"},
-        {"belvex://open?id=spring&gift=2", "it has gift and id, and"},
+        {"belvex://open?id=spring&gift=2", "it has id and gift, and"},
         {"javascript:alert(1)", "it has no query"},
     };
     for (const auto& [link, reason] : cases) {
