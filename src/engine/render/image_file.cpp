@@ -1,13 +1,11 @@
 #include "engine/render/image_file.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstring>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/render/drawing_screen.h"
 #include "engine/resources/resources.h"
 
 namespace halvane::engine {
@@ -17,26 +15,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
-}
-
-// The rasteriser trusts its numbers: a gradient that overflows makes it read outside its table of colours, and a huge
-// size keeps it busy for minutes. The digits within a name or a colour are no number.
-void RequireModestNumbers(const ImageFile& svg) {
-    constexpr double kLargest = 100'000;
-    const auto isInWord = [](unsigned char character) { return std::isalnum(character) != 0; };
-    const char* const end = svg.Content.data() + svg.Content.size();
-    for (const char* at = svg.Content.data(); at != end;) {
-        if (*at != '.' && !std::isdigit(static_cast<unsigned char>(*at))) {
-            at = *at == '#' || isInWord(*at) ? std::find_if_not(at + 1, end, isInWord) : at + 1;
-            continue;
-        }
-        double number = 0;
-        const auto [stop, error] = std::from_chars(at, end, number);
-        if (error == std::errc::result_out_of_range || number > kLargest) {
-            throw ResourceError(svg.Name, fmt::format("the number {} is too large", std::string_view(at, stop)));
-        }
-        at = std::max(stop, at + 1);
-    }
 }
 
 // Colours count by their alpha, so that those of unseen pixels do not show at the edges.
@@ -67,8 +45,10 @@ std::optional<ImageFile> ImageFile::Find(const Resources& resources, std::string
 }
 
 std::shared_ptr<Texture> ImageFile::Decode(int width) const {
-    if (IsSvg()) RequireModestNumbers(*this);
-    SDL_RWops* stream = SDL_RWFromConstMem(Content.data(), static_cast<int>(Content.size()));
+    // The rasteriser reads only what has been checked.
+    const std::string screened = IsSvg() ? ScreenDrawing(Name, Content, width) : std::string();
+    const std::string& content = IsSvg() ? screened : Content;
+    SDL_RWops* stream = SDL_RWFromConstMem(content.data(), static_cast<int>(content.size()));
     if (!stream) throw ResourceError(Name, "it is empty");
     Surface surface = Own(IsSvg() ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);

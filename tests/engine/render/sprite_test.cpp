@@ -43,19 +43,6 @@ TEST_F(Sprites, AMalformedFileIsNamed) {
     EXPECT_THAT([] { LoadSprite("BadShort"); }, namesTheFile);
 }
 
-TEST_F(Sprites, NumbersThatWouldBreakTheRasteriserAreRefused) {
-    const auto decode = [](std::string_view height, std::string_view center) {
-        constexpr std::string_view kDrawing = R"svg(<svg width="16" height="{}">
-            <radialGradient id="g1234567" gradientUnits="userSpaceOnUse" cx="{}" cy="8" r="8"><stop offset=".1234567"
-            stop-color="#1e9000"/><stop offset="1"/></radialGradient><circle r="16" fill="url(#g1234567)"/></svg>)svg";
-        ImageFile{"sprites/Bad.svg", fmt::format(kDrawing, height, center)}.Decode();
-    };
-    using testing::HasSubstr, testing::ThrowsMessage;
-    EXPECT_NO_THROW(decode("16", "8"));
-    EXPECT_THAT([&] { decode("16", "-1e308"); }, ThrowsMessage<ResourceError>(HasSubstr("Bad.svg: the number 1e308")));
-    EXPECT_THAT([&] { decode("1000000", "8"); }, ThrowsMessage<ResourceError>(HasSubstr("the number 1000000")));
-}
-
 TEST_F(Sprites, EveryShippedSpriteCanBeDrawn) {
     const auto folder = _harness.Engine().Settings().AssetFolders.back() / "sprites";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
