@@ -25,7 +25,10 @@ constexpr double kFarthestPixel = 100'000;  // from the picture's corner: its fi
 constexpr double kLargestFactor = 1e8;      // of a transform, drawn, so that inverting it stays finite
 constexpr int kLongestSide = 4096;          // of the picture, in pixels
 constexpr int kMostSegments = 10'000;
-constexpr double kMostCover = 1 << 28;  // the pixels of every shape's box, added up
+// The rasteriser's work, in pixels: it fills every shape's box, and follows each edge down every row that it crosses,
+// which costs some ten times as much a row. At this many it takes about a second.
+constexpr double kMostWork = 1 << 26;
+constexpr double kWorkOfAnEdgeRow = 10;
 constexpr int kDeepest = 32;
 constexpr double kMostMiter = 10;
 
@@ -251,6 +254,7 @@ Affine ReadTransform(std::string_view text) {
 struct Properties {
     std::vector<std::pair<std::string, std::string>> Written;
     double StrokeWidth = 1;  // inherited, in the element's own units
+    bool IsStroked = false;  // inherited; a stroke adds an outline on either side
 };
 
 class Screen {
@@ -435,7 +439,7 @@ private:
         }
         _segments += int(points.size());
         if (_segments > kMostSegments) Refuse("it has more than {} segments", kMostSegments);
-        Cover(points, properties.StrokeWidth, toPixels);
+        Cover(points, properties, toPixels);
 
         Open(shape, properties);
         for (const auto& [attribute, value] : geometry) _out += fmt::format(" {}=\"{}\"", attribute, value);
@@ -443,23 +447,27 @@ private:
     }
 
     // Checks that the shape stays within reach once drawn, and counts the pixels that it may touch.
-    void Cover(const std::vector<Point>& points, double strokeWidth, const Affine& toPixels) {
+    // The points are in order along the outline, so that the rows between them are those that its edges cross.
+    void Cover(const std::vector<Point>& points, const Properties& properties, const Affine& toPixels) {
         if (points.empty()) return;
         Point low{kFarthestPixel, kFarthestPixel}, high{-kFarthestPixel, -kFarthestPixel};
-        for (const Point point : points) {
-            const Point pixel = toPixels.Apply(point);
+        double rows = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point pixel = toPixels.Apply(points[i]);
             if (!(std::abs(pixel.x) <= kFarthestPixel && std::abs(pixel.y) <= kFarthestPixel)) {
-                Refuse("the point ({}, {}) is drawn too far out", Write(point.x), Write(point.y));
+                Refuse("the point ({}, {}) is drawn too far out", Write(points[i].x), Write(points[i].y));
             }
+            if (i > 0) rows += std::min(std::abs(pixel.y - toPixels.Apply(points[i - 1]).y), _size.y);
             low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
             high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
         }
-        const double margin = strokeWidth * toPixels.Stretch() * kMostMiter / 2;
+        const double margin = properties.StrokeWidth * toPixels.Stretch() * kMostMiter / 2;
         const auto covered = [&](double from, double to, double side) {
             return std::max(0.0, std::min(to + margin, side) - std::max(from - margin, 0.0)) + 1;
         };
-        _cover += covered(low.x, high.x, _size.x) * covered(low.y, high.y, _size.y);
-        if (_cover > kMostCover) Refuse("its shapes cover too many pixels to be drawn at this size");
+        _work += covered(low.x, high.x, _size.x) * covered(low.y, high.y, _size.y) +
+                 rows * kWorkOfAnEdgeRow * (properties.IsStroked ? 3 : 1);
+        if (_work > kMostWork) Refuse("it would take too long to draw at this size");
     }
 
     Affine ReadOwnTransform(Element element, const Affine& outer) {
@@ -625,6 +633,7 @@ private:
 
         Properties result;
         result.StrokeWidth = inherited.StrokeWidth;
+        result.IsStroked = inherited.IsStroked;
         const auto write = [&](std::string_view name, std::string value) {
             result.Written.emplace_back(name, std::move(value));
         };
@@ -646,6 +655,7 @@ private:
         for (const auto& [name, value] : given) {
             if (name == "fill" || name == "stroke" || name == "stop-color") {
                 write(name, ReadPaint(value, name != "stop-color"));
+                if (name == "stroke") result.IsStroked = result.Written.back().second != "none";
             } else if (name == "stroke-width") {
                 Scanner scanner(value);
                 const double width = scanner.RequireNumber(name);
@@ -760,7 +770,7 @@ private:
     std::map<std::string, std::ptrdiff_t, std::less<>> _gradientStops;
     double _lastOffset = 0;
     int _elements = 0, _segments = 0;
-    double _cover = 0;
+    double _work = 0;
     std::string _out;
 };
 

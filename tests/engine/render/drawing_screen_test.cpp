@@ -44,7 +44,7 @@ TEST_F(DrawingScreen, RefusesWhatTheRasteriserMishandlesAndNamesTheFile) {
         {R"svg(<rect width="16" height="16"/>)svg", "more than 4096 on a side", R"svg(width="16" height="16")svg",
          5000},
         {R"svg(<rect width="16" height="16"/>)svg", "more than 4096 on a side", R"svg(width="1" height="300")svg", 16},
-        {manyShapes, "cover too many pixels", R"svg(width="16" height="16")svg", 2048},
+        {manyShapes, "too long to draw at this size", R"svg(width="16" height="16")svg", 2048},
         {R"svg(<path d="L1 1"/>)svg", "does not start with a move"},
         {R"svg(<path d="M0 0L1"/>)svg", "the path cannot be read"},
         {R"svg(<path d="M0 0 A1 1 0 2 1 1 1"/>)svg", "arc without its flags"},
