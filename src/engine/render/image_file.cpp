@@ -1,6 +1,8 @@
 #include "engine/render/image_file.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -15,6 +17,40 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
+}
+
+// The decoder skips a chunk by reading it to its end, and the end of the file gives it nothing but another try, so a
+// length past the end keeps it reading for minutes. A picture larger than any shown would take gigabytes.
+void RequireChunksWithinTheFile(const ImageFile& png) {
+    using namespace std::string_view_literals;
+    constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
+    constexpr std::size_t kLengthTypeAndChecksum = 12;
+    constexpr std::uint32_t kWidestPng = 4096;
+    const std::string_view bytes = png.Content;
+    if (!bytes.starts_with(kSignature)) throw ResourceError(png.Name, "it is not a PNG file");
+    const auto number = [bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : bytes.substr(at, 4)) value = value << 8 | std::uint8_t(byte);
+        return value;
+    };
+    for (std::size_t at = kSignature.size();;) {
+        if (bytes.size() - at < kLengthTypeAndChecksum) throw ResourceError(png.Name, "it is cut short");
+        const std::uint32_t length = number(at);
+        if (length > bytes.size() - at - kLengthTypeAndChecksum) {
+            throw ResourceError(png.Name, "a chunk runs past the end of the file");
+        }
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (at == kSignature.size()) {
+            if (type != "IHDR" || length < 8) throw ResourceError(png.Name, "it does not start with its header");
+            const std::uint32_t width = number(at + 8), height = number(at + 12);
+            if (width > kWidestPng || height > kWidestPng) {
+                throw ResourceError(
+                    png.Name, fmt::format("it is {} by {} pixels, more than {} on a side", width, height, kWidestPng));
+            }
+        }
+        if (type == "IEND") return;
+        at += kLengthTypeAndChecksum + length;
+    }
 }
 
 // Colours count by their alpha, so that those of unseen pixels do not show at the edges.
@@ -45,7 +81,8 @@ std::optional<ImageFile> ImageFile::Find(const Resources& resources, std::string
 }
 
 std::shared_ptr<Texture> ImageFile::Decode(int width) const {
-    // The rasteriser reads only what has been checked.
+    // The decoders read only what has been checked.
+    if (!IsSvg()) RequireChunksWithinTheFile(*this);
     const std::string screened = IsSvg() ? ScreenDrawing(Name, Content, width) : std::string();
     const std::string& content = IsSvg() ? screened : Content;
     SDL_RWops* stream = SDL_RWFromConstMem(content.data(), static_cast<int>(content.size()));

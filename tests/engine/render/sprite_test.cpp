@@ -43,6 +43,27 @@ TEST_F(Sprites, AMalformedFileIsNamed) {
     EXPECT_THAT([] { LoadSprite("BadShort"); }, namesTheFile);
 }
 
+TEST_F(Sprites, APngIsReadOnlyWhenItsChunksHoldTogether) {
+    using namespace std::string_literals;
+    const std::string png = Resources::Instance().ReadFile("sprites/RingIconChecker.png").value();
+    // A header that is one pixel wide, with its checksum, and then a chunk of two gigabytes: the decoder read on for
+    // seconds, and under the sanitizers for minutes.
+    const std::string endless =
+        png.substr(0, 16) + "\0\0\0\x01\0\0\0\xc0\x08\x06\0\0\0\xc5\xa1\x09\x98\x7b\x7b\x21\x66"s + png.substr(37);
+    const std::pair<std::string, const char*> cases[] = {
+        {endless, "a chunk runs past the end of the file"},
+        {png.substr(0, 16) + "\0\0\x75\x30\0\0\x75\x30"s + png.substr(24),
+         "it is 30000 by 30000 pixels, more than 4096"},
+        {png.substr(0, png.size() - 12), "it is cut short"},
+    };
+    for (const auto& [content, reason] : cases) {
+        _harness.WriteAsset("sprites/BadPng.png", content);
+        EXPECT_THAT([] { LoadSprite("BadPng")->Region(1); },
+                    testing::ThrowsMessage<ResourceError>(testing::HasSubstr("sprites/BadPng.png: "s + reason)));
+        Resources::Instance().UnloadUnused();
+    }
+}
+
 TEST_F(Sprites, EveryShippedSpriteCanBeDrawn) {
     const auto folder = _harness.Engine().Settings().AssetFolders.back() / "sprites";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
