@@ -36,9 +36,10 @@ mkdir -p "$corpus" "$finds"
 rm -rf "$scratch" && mkdir -p "$scratch"
 [[ -n $(ls -A "$corpus") ]] || FUZZ_SEEDS=$corpus "$folder/coverage_fuzzer"
 
-# The whole app takes seconds to start under the sanitizers, so a hang is a minute without an end.
+# The whole app takes seconds to start under the sanitizers, so a hang is a minute without an end; a unit that takes
+# longer than the plain fuzzer allows is saved as slow.
 TMPDIR=$scratch "$folder/coverage_fuzzer" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-  -timeout=60 -rss_limit_mb=4096 -max_total_time=$((minutes * 60)) -print_final_stats=1 \
+  -timeout=60 -report_slow_units=20 -rss_limit_mb=4096 -max_total_time=$((minutes * 60)) -print_final_stats=1 \
   -artifact_prefix="$finds/" "$@" "$corpus"
 rm -rf "$scratch"
 echo "Finds: $(find "$finds" -type f | wc -l) in $finds" >&2
