@@ -13,6 +13,13 @@
 
 #include "target.h"
 
+// The graphics driver that SDL unloads as the app quits takes with it the record of what it allocated, so that
+// LeakSanitizer would blame every run of an app target for its leaks, and without a stack. Modules stay loaded, as they
+// do in a game that runs once. The plain fuzzer checks the same targets for leaks without this.
+extern "C" int dlclose(void*) {  // NOLINT(readability-inconsistent-declaration-parameter-name): libc's own
+    return 0;
+}
+
 // libFuzzer's own mutations, offered to a custom mutator.
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
