@@ -21,6 +21,13 @@ if(HALVANE_SANITIZERS)
     add_link_options(-fsanitize=${HALVANE_SANITIZERS})
 endif()
 
+# Coverage feedback for libFuzzer, which only clang has: see scripts/fuzz.sh.
+option(HALVANE_LIBFUZZER "Instrument everything for libFuzzer, and build its fuzzer" OFF)
+if(HALVANE_LIBFUZZER)
+    # clang 14 cannot check the types of calls into the parts that it splits a coroutine into.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 # File names in messages start at the project's root, wherever it is checked out.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 

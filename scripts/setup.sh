@@ -1,8 +1,9 @@
 # Shared by run.sh, test.sh and CI: installs missing packages and builds. Source it from the project's root.
 
+# install_packages [PACKAGE...]: those given, or else those of scripts/packages.txt.
 install_packages() {
-  local wanted missing=() package as_root=()
-  mapfile -t wanted < <(grep -Ev '^(#|$)' scripts/packages.txt)
+  local wanted=("$@") missing=() package as_root=()
+  ((${#wanted[@]})) || mapfile -t wanted < <(grep -Ev '^(#|$)' scripts/packages.txt)
 
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system. Make sure that its counterparts of these packages are installed:" >&2

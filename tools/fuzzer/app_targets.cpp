@@ -32,6 +32,10 @@ constexpr char kRemoteDocument[] = R"({"App.FirstAdFreeSeconds": 0, "App.AdFreeS
 constexpr char kAnswer[] = R"(200
 JP
 {"predictedLtv": 0.5, "conversionValue": 7, "segment": "high", "modelVersion": "2"})";
+// A region that asks for consent first.
+constexpr char kAnswerWithConsent[] = R"(200
+PT
+{"predictedLtv": 0.5, "conversionValue": 7, "segment": "high", "modelVersion": "2"})";
 constexpr std::size_t kLinksInARun = 12;
 
 std::string SpoilAsJson(Mutator& mutator, const Input& sample) {
@@ -68,7 +72,8 @@ std::string SpoilLinks(Mutator& mutator, const Input& sample) {
 
 std::string SpoilAnswer(Mutator& mutator, const Input& sample) {
     constexpr int kStatuses[] = {200, 200, 200, 200, 204, 206, 301, 404, 500, 999};
-    const auto lines = Split(sample.Content, '\n');
+    auto lines = Split(sample.Content, '\n');
+    lines.resize(std::max<std::size_t>(lines.size(), 3));
     const int status = mutator.Pick(kStatuses);
     const std::string region = mutator.SpoilBytes(std::string(lines[1]), 1);
     return fmt::format("{}\n{}\n{}", status, region, mutator.SpoilJson(lines[2], 3));
@@ -176,7 +181,7 @@ std::vector<Target> AppTargets() {
         {"texts", ShippedFiles("text", "base.txt"), SpoilTexts, UseAsset, 1},
         {"link", {{"links", "belvex://open?level=2&id=a\n"}}, SpoilLinks, UseLinks, 1},
         {"remote", {{"document", kRemoteDocument}}, SpoilDocument, UseRemoteDocument, 1},
-        {"answer", {{"answer", kAnswer}}, SpoilAnswer, UseAnswer, 1},
+        {"answer", {{"answer", kAnswer}, {"answer", kAnswerWithConsent}}, SpoilAnswer, UseAnswer, 1},
     };
 }
 

@@ -1,10 +1,15 @@
 // The targets that call one reader, and so manage many runs a second.
+#include <cmath>
+#include <fstream>
+
 #include <ogg/ogg.h>
 
 #include "app/localization/text_table.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "engine/text/font.h"
+#include "engine/text/font_files.h"
 #include "engine/text/text_block.h"
 #include "engine/video/theora_decoder.h"
 #include "support/engine_harness.h"
@@ -70,6 +75,34 @@ std::string SpoilClip(Mutator& mutator, const Input& sample) {
     return clip;
 }
 
+// The checksum of a chunk of a PNG file, over its type and data.
+std::uint32_t Crc32(const unsigned char* bytes, std::size_t size) {
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// Puts each chunk's checksum right afterwards, or the decoder would look no further.
+std::string SpoilPng(Mutator& mutator, const Input& sample) {
+    constexpr std::size_t kSignature = 8, kLengthAndType = 8, kChecksum = 4;
+    std::string png = SpoilAsBytes(mutator, sample);
+    auto* const bytes = reinterpret_cast<unsigned char*>(png.data());
+    for (std::size_t start = kSignature; start + kLengthAndType <= png.size();) {
+        const std::size_t length = std::size_t(bytes[start]) << 24 | std::size_t(bytes[start + 1]) << 16 |
+                                   std::size_t(bytes[start + 2]) << 8 | bytes[start + 3];
+        const std::size_t end = start + kLengthAndType + length;
+        if (length > png.size() || end + kChecksum > png.size()) break;
+        const std::uint32_t checksum = Crc32(bytes + start + 4, end - start - 4);
+        for (std::size_t i = 0; i < kChecksum; ++i)
+            bytes[end + i] = static_cast<unsigned char>(checksum >> (24 - 8 * i));
+        start = end + kChecksum;
+    }
+    return png;
+}
+
 void ReadTable(const Input& input) {
     const TextTable table(input.Content);
     for (const std::string& key : table.Keys()) table.Find(key).value();
@@ -103,6 +136,30 @@ void DecodeSprite(const Input& input) {
     engine::Sprite("Spoilt", {input.Name, input.Content}).Region(0.5f);
 }
 
+// The typefaces that the game draws with.
+std::vector<Input> FontFiles() {
+    const engine::Resources resources({BELVEX_ASSETS_FOLDER});
+    std::vector<Input> files;
+    for (const char* name : {"Quicksand-Bold", "Quicksand-Regular"}) {
+        const auto path = engine::FindFontFile(resources, name);
+        if (!path) continue;
+        std::ifstream stream(*path, std::ios::binary);
+        files.push_back({path->filename().string(), {std::istreambuf_iterator<char>(stream), {}}});
+    }
+    return files;
+}
+
+void UseFont(const Input& input) {
+    const engine::Font font(SharedHarness().Folder().Write(input.Name, input.Content));
+    if (!std::isfinite(font.Ascent() + font.Descent())) throw std::logic_error("The font has no height");
+    for (const float size : {9.0f, 64.0f}) {
+        for (const engine::ShapedGlyph& glyph :
+             font.Shape(U"Belvex \u00c4fi 12\u20ac \u0645\u0631\u062d\u0628\u0627")) {
+            font.Rasterise(glyph.Id, size, 0.3f);
+        }
+    }
+}
+
 void DecodeSound(const Input& input) {
     SharedHarness().WriteAsset("sounds/Spoilt.wav", input.Content);
     engine::AudioClip::LoadResource(engine::Resources::Instance(), "Spoilt");
@@ -129,6 +186,8 @@ std::vector<Target> ReaderTargets() {
         {"uri", {{"link", "belvex://me@open:80/a/b?level=12&id=a%20b+c#top"}}, SpoilAsText, ReadUri, 1000},
         {"svg", {{"drawing", kDrawing}}, SpoilAsText, RefusingWith<SvgError>(ReadDrawing), 300},
         {"sprite", ShippedFiles("sprites", ".svg"), SpoilAsText, RefusingWith<ResourceError>(DecodeSprite), 50},
+        {"png", ShippedFiles("sprites", ".png"), SpoilPng, RefusingWith<ResourceError>(DecodeSprite), 50},
+        {"font", FontFiles(), SpoilAsBytes, RefusingWith<ResourceError>(UseFont), 20},
         {"sound", ShippedFiles("sounds"), SpoilAsBytes, RefusingWith<ResourceError>(DecodeSound), 100},
         {"video", {{"clip.ogv", SampleClip()}}, SpoilClip, RefusingWith<std::runtime_error>(DecodeClip), 100},
     };

@@ -49,6 +49,15 @@ void StartOnline(AppHarness& app) {
     app.SetFrameRate(kFramesPerSecond);
     app.Launch();
     const auto isReady = [&] { return app.App().isGameReady(); };
+    // In a region that asks for consent, the player gives it, and the game goes on.
+    const auto asksForConsent = [&] { return app.IsShown("GdprPopup"); };
+    if (test::AdvanceOnlineUntil(
+            app, [&] { return isReady() || asksForConsent(); }, 30) &&
+        !isReady()) {
+        for (const char* button : {"AgeButton", "AdvertisingButton", "AnalyticsButton", "StartButton"}) {
+            PressIfPossible(app, button);
+        }
+    }
     if (!test::AdvanceOnlineUntil(app, isReady, 30)) throw std::runtime_error("The app did not get ready");
     app.Step();
 }

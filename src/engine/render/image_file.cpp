@@ -1,13 +1,13 @@
 #include "engine/render/image_file.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/render/drawing_screen.h"
 #include "engine/resources/resources.h"
 
 namespace halvane::engine {
@@ -19,23 +19,37 @@ Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-// The rasteriser trusts its numbers: a gradient that overflows makes it read outside its table of colours, and a huge
-// size keeps it busy for minutes. The digits within a name or a colour are no number.
-void RequireModestNumbers(const ImageFile& svg) {
-    constexpr double kLargest = 100'000;
-    const auto isInWord = [](unsigned char character) { return std::isalnum(character) != 0; };
-    const char* const end = svg.Content.data() + svg.Content.size();
-    for (const char* at = svg.Content.data(); at != end;) {
-        if (*at != '.' && !std::isdigit(static_cast<unsigned char>(*at))) {
-            at = *at == '#' || isInWord(*at) ? std::find_if_not(at + 1, end, isInWord) : at + 1;
-            continue;
+// The decoder skips a chunk by reading it to its end, and the end of the file gives it nothing but another try, so a
+// length past the end keeps it reading for minutes. A picture larger than any shown would take gigabytes.
+void RequireChunksWithinTheFile(const ImageFile& png) {
+    using namespace std::string_view_literals;
+    constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
+    constexpr std::size_t kLengthTypeAndChecksum = 12;
+    constexpr std::uint32_t kWidestPng = 4096;
+    const std::string_view bytes = png.Content;
+    if (!bytes.starts_with(kSignature)) throw ResourceError(png.Name, "it is not a PNG file");
+    const auto number = [bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : bytes.substr(at, 4)) value = value << 8 | std::uint8_t(byte);
+        return value;
+    };
+    for (std::size_t at = kSignature.size();;) {
+        if (bytes.size() - at < kLengthTypeAndChecksum) throw ResourceError(png.Name, "it is cut short");
+        const std::uint32_t length = number(at);
+        if (length > bytes.size() - at - kLengthTypeAndChecksum) {
+            throw ResourceError(png.Name, "a chunk runs past the end of the file");
         }
-        double number = 0;
-        const auto [stop, error] = std::from_chars(at, end, number);
-        if (error == std::errc::result_out_of_range || number > kLargest) {
-            throw ResourceError(svg.Name, fmt::format("the number {} is too large", std::string_view(at, stop)));
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (at == kSignature.size()) {
+            if (type != "IHDR" || length < 8) throw ResourceError(png.Name, "it does not start with its header");
+            const std::uint32_t width = number(at + 8), height = number(at + 12);
+            if (width > kWidestPng || height > kWidestPng) {
+                throw ResourceError(
+                    png.Name, fmt::format("it is {} by {} pixels, more than {} on a side", width, height, kWidestPng));
+            }
         }
-        at = std::max(stop, at + 1);
+        if (type == "IEND") return;
+        at += kLengthTypeAndChecksum + length;
     }
 }
 
@@ -67,8 +81,11 @@ std::optional<ImageFile> ImageFile::Find(const Resources& resources, std::string
 }
 
 std::shared_ptr<Texture> ImageFile::Decode(int width) const {
-    if (IsSvg()) RequireModestNumbers(*this);
-    SDL_RWops* stream = SDL_RWFromConstMem(Content.data(), static_cast<int>(Content.size()));
+    // The decoders read only what has been checked.
+    if (!IsSvg()) RequireChunksWithinTheFile(*this);
+    const std::string screened = IsSvg() ? ScreenDrawing(Name, Content, width) : std::string();
+    const std::string& content = IsSvg() ? screened : Content;
+    SDL_RWops* stream = SDL_RWFromConstMem(content.data(), static_cast<int>(content.size()));
     if (!stream) throw ResourceError(Name, "it is empty");
     Surface surface = Own(IsSvg() ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);

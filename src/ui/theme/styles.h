@@ -7,7 +7,7 @@
 #include "engine/math/types.h"
 
 namespace halvane::engine {
-class AudioClip;
+struct AudioClip;
 class Font;
 class Sprite;
 struct Material;

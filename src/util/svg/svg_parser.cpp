@@ -15,7 +15,8 @@ namespace {
 
 using Element = pugi::xml_node;
 
-constexpr float kMostPointsOfACurve = 1e6f;
+// Of all the paths of a drawing together: each point costs memory, and a few bytes of text can ask for millions.
+constexpr std::size_t kMostPoints = 1'000'000;
 constexpr float kSamePointSquaredDistance = 9.9999994e-11f;
 
 std::string_view Required(Element element, const char* name) {
@@ -66,7 +67,9 @@ void AddCurve(std::vector<Vector2>& points, Vector2 start, const SvgCommand& com
     const auto pair = [&](std::size_t i) { return Vector3{command.Argument(i), command.Argument(i + 1), 0}; };
     SvgBSpline curve(Vector3(start, 0), pair(0), pair(2), pair(4));
     const float count = std::nearbyint(curve.Length() * pointsPerUnit);
-    if (!(count <= kMostPointsOfACurve)) throw SvgError("too long a curve in " + command.ToString());
+    if (!(count <= float(kMostPoints - std::min(points.size(), kMostPoints)))) {
+        throw SvgError("too long a curve in " + command.ToString());
+    }
 
     std::vector<Vector3> samples(std::size_t(std::max(count, 3.0f)));
     curve.EvaluatePositions(samples);
@@ -128,11 +131,14 @@ SvgData Parse(std::string_view svg, float pointsPerUnit, float scaling) {
     const auto centerOf = [&](Element round) { return Vector2{Number(round, "cx"), Number(round, "cy")} * scale; };
     const Element root = document.document_element();
     SvgData data{.Width = Extent(root, "width"), .Height = Extent(root, "height")};
+    std::size_t sampled = 0;
     for (const pugi::xpath_node& found : root.select_nodes("descendant::*")) {
         const Element element = found.node();
         const std::string_view name = element.name(), parent = element.parent().name();
         if (name == "path") {
             data.Paths.push_back(ReadPath(element, pointsPerUnit, scale));
+            sampled += data.Paths.back().Points.size();
+            if (sampled > kMostPoints) throw SvgError(fmt::format("more than {} points in the paths", kMostPoints));
         } else if (name == "rect" && parent != "clipPath") {
             data.Rects.push_back(ReadRect(element, scale));
         } else if (name == "circle") {

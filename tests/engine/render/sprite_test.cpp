@@ -43,17 +43,25 @@ TEST_F(Sprites, AMalformedFileIsNamed) {
     EXPECT_THAT([] { LoadSprite("BadShort"); }, namesTheFile);
 }
 
-TEST_F(Sprites, NumbersThatWouldBreakTheRasteriserAreRefused) {
-    const auto decode = [](std::string_view height, std::string_view center) {
-        constexpr std::string_view kDrawing = R"svg(<svg width="16" height="{}">
-            <radialGradient id="g1234567" gradientUnits="userSpaceOnUse" cx="{}" cy="8" r="8"><stop offset=".1234567"
-            stop-color="#1e9000"/><stop offset="1"/></radialGradient><circle r="16" fill="url(#g1234567)"/></svg>)svg";
-        ImageFile{"sprites/Bad.svg", fmt::format(kDrawing, height, center)}.Decode();
+TEST_F(Sprites, APngIsReadOnlyWhenItsChunksHoldTogether) {
+    using namespace std::string_literals;
+    const std::string png = Resources::Instance().ReadFile("sprites/RingIconChecker.png").value();
+    // A header that is one pixel wide, with its checksum, and then a chunk of two gigabytes: the decoder read on for
+    // seconds, and under the sanitizers for minutes.
+    const std::string endless =
+        png.substr(0, 16) + "\0\0\0\x01\0\0\0\xc0\x08\x06\0\0\0\xc5\xa1\x09\x98\x7b\x7b\x21\x66"s + png.substr(37);
+    const std::pair<std::string, const char*> cases[] = {
+        {endless, "a chunk runs past the end of the file"},
+        {png.substr(0, 16) + "\0\0\x75\x30\0\0\x75\x30"s + png.substr(24),
+         "it is 30000 by 30000 pixels, more than 4096"},
+        {png.substr(0, png.size() - 12), "it is cut short"},
     };
-    using testing::HasSubstr, testing::ThrowsMessage;
-    EXPECT_NO_THROW(decode("16", "8"));
-    EXPECT_THAT([&] { decode("16", "-1e308"); }, ThrowsMessage<ResourceError>(HasSubstr("Bad.svg: the number 1e308")));
-    EXPECT_THAT([&] { decode("1000000", "8"); }, ThrowsMessage<ResourceError>(HasSubstr("the number 1000000")));
+    for (const auto& [content, reason] : cases) {
+        _harness.WriteAsset("sprites/BadPng.png", content);
+        EXPECT_THAT([] { LoadSprite("BadPng")->Region(1); },
+                    testing::ThrowsMessage<ResourceError>(testing::HasSubstr("sprites/BadPng.png: "s + reason)));
+        Resources::Instance().UnloadUnused();
+    }
 }
 
 TEST_F(Sprites, EveryShippedSpriteCanBeDrawn) {

@@ -83,6 +83,10 @@ TEST(SvgParser, AMalformedDrawingIsRefusedWithItsReason) {
         {Drawing(R"(<path d="M0,0 C1,2 3.5"/>)"), "too few arguments in Command: C, Arguments: 1, 2, 3.5"},
         {Drawing(R"(<path d="H4"/>)"), "no point to start from"},
         {Drawing(R"(<path d="M0,0 C0,0 0,0 1e30,0"/>)"), "too long a curve"},
+        // A few bytes asked for millions of points, and so for seconds and hundreds of megabytes.
+        {Drawing(R"(<path d="M0,0 C0,0 0,0 600000,0 C0,0 0,0 0,0"/>)"), "too long a curve"},
+        {Drawing(R"(<path d="M0,0 C0,0 0,0 600000,0"/><path d="M0,0 C0,0 0,0 600000,0"/>)"),
+         "more than 1000000 points in the paths"},
         {Drawing(R"svg(<path d="" fill="rgba(1,2,3)"/>)svg"), "is not a colour"},
     };
     for (const auto& [text, reason] : cases) {
