@@ -91,18 +91,25 @@ void AsyncLoadingView::FadeIn() {
                   .Join(engine::TweenAlpha(*Outer, 1, kSpinnerFadeDuration));
 }
 
-// The button takes the theme's colour at once, and its disc fades in with it.
+// The button takes the theme's colour as it is when the button appears, and its disc fades in with it.
 void AsyncLoadingView::OfferCloseLater() {
     UiImage& disc = *CloseButton->Face->Find("Disc")->Get<UiImage>();
-    const Color up = Theme().UiImageButton.UpColor;
+    UiImage& icon = *CloseButton->Image;
     _closeButtonFade = engine::Sequence(*this)
                            .AppendInterval(kCloseButtonDelay)
-                           .AppendCallback([this, &disc, up] {
+                           .AppendCallback([this, &disc, &icon] {
                                CloseButton->GetNode().SetActive(true);
-                               CloseButton->Image->SetColor(up.WithAlpha(0));
+                               icon.SetAlpha(0);
                                disc.SetAlpha(0);
                            })
-                           .Append(engine::TweenColor(*CloseButton->Image, up.WithAlpha(1), kCloseButtonFadeDuration))
+                           .Append(engine::TweenProgress(icon, kCloseButtonFadeDuration,
+                                                         [this, &icon]() -> engine::ShowProgress {
+                                                             const Color up = Theme().UiImageButton.UpColor;
+                                                             icon.SetColor(up.WithAlpha(0));
+                                                             return [&icon, up](float progress) {
+                                                                 icon.SetColor(up.WithAlpha(progress));
+                                                             };
+                                                         }))
                            .Join(engine::TweenAlpha(disc, 1, kCloseButtonFadeDuration));
 }
 

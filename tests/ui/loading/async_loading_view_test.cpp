@@ -31,10 +31,12 @@ TEST_F(AsyncLoadingViewTest, KeepsThePointerAndTheBackKeyUntilItIsCancelled) {
     EXPECT_FALSE(popup.LinkedEntity());
 }
 
+// The colour is the theme's when the button appears, not when the loading began.
 TEST_F(AsyncLoadingViewTest, TheCloseButtonFadesInWithTheButtonColour) {
-    ChangeTheme([](IThemeConfig& theme) { theme.UiImageButton.UpColor = palette::kCoral; });
     BeginLoading(false, true);
-    Advance(7.25f);
+    Advance(3);
+    ChangeTheme([](IThemeConfig& theme) { theme.UiImageButton.UpColor = palette::kCoral; });
+    Advance(4.25f);
     ASSERT_TRUE(IsShown("CloseButton"));
     const UiImage& icon = *FindShown("CloseButton")->Get<UiImageButton>()->Image;
     EXPECT_EQ(icon.GetColor().WithAlpha(1), palette::kCoral);
