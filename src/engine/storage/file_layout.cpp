@@ -136,7 +136,7 @@ LogReplay ReadLog(const fs::path& log) {
         if (const std::uint32_t size = BigEndian(frame, kFrameCommitSizeAt); size != 0) {
             replay.PageCount = size;
             replay.Length = kLogHeaderSize + (index + 1) * frameSize;
-            replay.Pages.insert(pages.begin(), pages.end());
+            replay.Pages.merge(pages);  // what stays behind is there already
         }
     }
     // Frames of an earlier round of the log, after a checkpoint, have other salts, so only damage makes one of these.
