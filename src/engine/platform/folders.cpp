@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace halvane::engine {
 namespace {
@@ -28,6 +29,13 @@ fs::path UserDataFolder(std::string_view program) {
 
 fs::path UserStateFolder(std::string_view program) {
     return UserFolder("XDG_STATE_HOME", ".local/state") / program;
+}
+
+fs::path UserRuntimeFolder(std::string_view program) {
+    if (auto folder = PathFromEnvironment("XDG_RUNTIME_DIR"); folder.is_absolute()) return folder / program;
+    fs::path temporary = PathFromEnvironment("TMPDIR");
+    if (!temporary.is_absolute()) temporary = "/tmp";
+    return temporary / fmt::format("{}-{}", program, geteuid());
 }
 
 fs::path FindAssetFolder(std::string_view program) {

@@ -1,7 +1,6 @@
 #include "engine/platform/link_socket.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/log/log.h"
+#include "engine/platform/folders.h"
 
 namespace halvane::engine {
 namespace {
@@ -42,12 +42,6 @@ public:
 private:
     int _descriptor;
 };
-
-fs::path AbsoluteFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    const fs::path path = value ? value : "";
-    return path.is_absolute() ? path : fs::path();
-}
 
 // FNV-1a, which is the same in every build.
 std::uint64_t Fingerprint(std::string_view text) {
@@ -111,14 +105,7 @@ std::optional<std::vector<std::string>> SplitLinks(std::string_view received) {
 }  // namespace
 
 fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
-    fs::path folder = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
-    if (folder.empty()) {
-        folder = AbsoluteFromEnvironment("TMPDIR");
-        if (folder.empty()) folder = "/tmp";
-        folder /= fmt::format("{}-{}", program, geteuid());
-    } else {
-        folder /= program;
-    }
+    const fs::path folder = UserRuntimeFolder(program);
     std::error_code failed;
     fs::path key = fs::weakly_canonical(fs::absolute(dataFolder, failed), failed);
     if (failed) key = dataFolder.lexically_normal();
