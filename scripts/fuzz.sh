@@ -13,6 +13,11 @@ if (($# < 2)); then
 fi
 target=$1 minutes=$2
 shift 2
+# The name becomes a folder below build/fuzz, which it must not climb out of.
+if [[ ! $target =~ ^[a-z][a-z-]*$ || ! $minutes =~ ^[0-9]+$ ]]; then
+  echo "Usage: $0 TARGET MINUTES [libFuzzer option...]: a target is a name such as svg, and minutes a number" >&2
+  exit 2
+fi
 
 (
   source scripts/setup.sh
