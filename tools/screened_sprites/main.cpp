@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/drawing_screen.h"
+#include "engine/render/drawing_screen/drawing_screen.h"
 #include "engine/resources/resources.h"
 
 namespace {

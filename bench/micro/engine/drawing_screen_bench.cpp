@@ -1,7 +1,6 @@
 // Hostile drawings, screened and drawn: a path far past the limit of segments is refused while it is read, and a
 // gradient of many stops costs no more than the limit on stops allows.
 #include <benchmark/benchmark.h>
-
 #include <fmt/core.h>
 
 #include "engine/render/image_file.h"
@@ -42,7 +41,7 @@ void ManyStops(benchmark::State& state) {
                                       R"svg(<rect width="16" height="16" fill="url(#g)"/>)svg",
                                       stops)));
 }
-BENCHMARK(ManyStops)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyStops)->Arg(256)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace halvane::engine
