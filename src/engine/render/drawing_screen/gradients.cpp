@@ -1,5 +1,6 @@
 #include "engine/render/drawing_screen/gradients.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 

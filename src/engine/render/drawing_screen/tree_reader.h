@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/render/drawing_screen/cost_model.h"
+#include "engine/render/drawing_screen/gradients.h"
 #include "engine/render/drawing_screen/path_grammar.h"
 #include "engine/render/drawing_screen/style.h"
 #include "engine/render/drawing_screen/writer.h"
