@@ -112,12 +112,17 @@ TEST_F(DrawingScreen, MovesTheDrawingByTheTransformOfItsRoot) {
                               R"svg(width="16" height="16" transform="translate(8 0)")svg");
     EXPECT_EQ(picture->At(2, 8).a, 0);
     EXPECT_EQ(picture->At(12, 8), (Pixel{255, 0, 0, 255}));
-    EXPECT_THAT(
-        [&] {
-            Draw(R"svg(<rect width="1" height="1"/>)svg", 0,
-                 R"svg(width="16" height="16" transform="scale(1e5) scale(1e5)")svg");
-        },
-        testing::ThrowsMessage<ResourceError>(HasSubstr("is too large")));
+    // The checks see the drawing where the rasteriser will put it.
+    for (const auto& [transform, reason] : {std::pair{"scale(1e5) scale(1e5)", "is too large"},
+                                            {"translate(99990)", "the point (20, 1) is drawn too far out"}}) {
+        EXPECT_THAT(
+            [&] {
+                Draw(R"svg(<rect x="10" width="10" height="1"/>)svg", 0,
+                     fmt::format(R"svg(width="16" height="16" transform="{}")svg", transform));
+            },
+            testing::ThrowsMessage<ResourceError>(HasSubstr(reason)))
+            << transform;
+    }
 }
 
 TEST_F(DrawingScreen, PassesOnlyWhatItRead) {
