@@ -1,38 +1,15 @@
 #include "util/strings.h"
 
 #include <algorithm>
-#include <array>
 
 namespace halvane {
 namespace {
-
-constexpr auto kWhiteSpace = std::to_array<std::string_view>(
-    {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00a0", "\u1680",
-     "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-     "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"});
-
-// The bytes of the white-space character with which the text starts or ends; 0 when there is none.
-std::size_t SpaceAtStart(std::string_view text) {
-    const auto space = std::ranges::find_if(kWhiteSpace, [text](auto space) { return text.starts_with(space); });
-    return space != kWhiteSpace.end() ? space->size() : 0;
-}
-
-std::size_t SpaceAtEnd(std::string_view text) {
-    const auto space = std::ranges::find_if(kWhiteSpace, [text](auto space) { return text.ends_with(space); });
-    return space != kWhiteSpace.end() ? space->size() : 0;
-}
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
-
-std::string_view Trim(std::string_view text) {
-    while (const std::size_t bytes = SpaceAtStart(text)) text.remove_prefix(bytes);
-    while (const std::size_t bytes = SpaceAtEnd(text)) text.remove_suffix(bytes);
-    return text;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -61,7 +38,7 @@ std::string ToLower(std::string_view text) {
 std::string CamelCaseToUnderscoreCase(std::string_view text) {
     std::string result;
     for (const char c : text) {
-        if (Lower(c) != c && !result.empty() && SpaceAtEnd(result) == 0) result += '_';
+        if (Lower(c) != c && !result.empty() && engine::TrimEnd(result).size() == result.size()) result += '_';
         result += Lower(c);
     }
     return result;

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/strings.h"
+
 namespace halvane {
 
-// Without the white space, ASCII or not, at both ends.
-std::string_view Trim(std::string_view text);
+// Without the white space, ASCII or not, at both ends. The engine reads with it too.
+using engine::Trim;
 // Every piece, the empty ones too. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 // What is put in is not searched again. An empty `from` changes nothing.

@@ -6,17 +6,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
 #include "util/strings.h"
 
 namespace halvane {
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using engine::IsAsciiLetter;
 
 bool IsLetterDigitOr(std::string_view others, char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9') || others.find(c) != others.npos;
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || others.find(c) != others.npos;
 }
 
 // Shortens `text` to what comes before the first `mark`, and returns what comes after it.
@@ -32,7 +31,7 @@ std::string_view CutOff(std::string_view& text, char mark) {
 std::optional<Uri> Uri::Parse(std::string_view text) {
     text = Trim(text);
     const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    if (text.find(':') == text.npos || !IsLetter(text.front()) || std::ranges::any_of(text, isControl)) return {};
+    if (text.find(':') == text.npos || !IsAsciiLetter(text.front()) || std::ranges::any_of(text, isControl)) return {};
 
     Uri uri;
     uri._text = text;

@@ -7,7 +7,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include "engine/render/drawing_screen.h"
+#include "engine/render/drawing_screen/drawing_screen.h"
 #include "engine/resources/resources.h"
 
 namespace halvane::engine {

@@ -1,4 +1,4 @@
-#include "engine/render/drawing_screen.h"
+#include "engine/render/drawing_screen/drawing_screen.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +92,36 @@ TEST_F(DrawingScreen, DrawsEveryFormOfPathAsWritten) {
         EXPECT_EQ(picture->At(16, 16), (Pixel{255, 0, 0, 255})) << d;
         EXPECT_EQ(picture->At(4, 4).a, 0) << d;
         EXPECT_EQ(picture->At(28, 28).a, 0) << d;
+    }
+}
+
+TEST_F(DrawingScreen, StopsReadingAtTheLimits) {
+    // Past the limit the rest is not read: the bad number at the end is never reached.
+    std::string path = "M0 0";
+    for (int i = 0; i < 20'000; ++i) path += " L1 1";
+    EXPECT_THAT([&] { Draw(fmt::format(R"svg(<path d="{} L1 x"/>)svg", path)); },
+                testing::ThrowsMessage<ResourceError>(HasSubstr("more than 10000 segments")));
+    std::string stops;
+    for (int i = 0; i < 257; ++i) stops += R"svg(<stop offset="1" stop-color="#f00"/>)svg";
+    EXPECT_THAT([&] { Draw(fmt::format(R"svg(<linearGradient id="a">{}</linearGradient>)svg", stops)); },
+                testing::ThrowsMessage<ResourceError>(HasSubstr("a gradient has more than 256 stops")));
+}
+
+TEST_F(DrawingScreen, MovesTheDrawingByTheTransformOfItsRoot) {
+    const auto picture = Draw(R"svg(<rect width="8" height="16" fill="#f00"/>)svg", 0,
+                              R"svg(width="16" height="16" transform="translate(8 0)")svg");
+    EXPECT_EQ(picture->At(2, 8).a, 0);
+    EXPECT_EQ(picture->At(12, 8), (Pixel{255, 0, 0, 255}));
+    // The checks see the drawing where the rasteriser will put it.
+    for (const auto& [transform, reason] : {std::pair{"scale(1e5) scale(1e5)", "is too large"},
+                                            {"translate(99990)", "the point (20, 1) is drawn too far out"}}) {
+        EXPECT_THAT(
+            [&] {
+                Draw(R"svg(<rect x="10" width="10" height="1"/>)svg", 0,
+                     fmt::format(R"svg(width="16" height="16" transform="{}")svg", transform));
+            },
+            testing::ThrowsMessage<ResourceError>(HasSubstr(reason)))
+            << transform;
     }
 }
 

@@ -1,0 +1,21 @@
+// Helpers for text that the engine's readers share with the layers above, which util/strings.h adds to.
+#pragma once
+
+#include <string_view>
+
+namespace halvane::engine {
+
+constexpr bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Without the white space, ASCII or not, at both ends.
+std::string_view Trim(std::string_view text);
+// Without it at the end alone.
+std::string_view TrimEnd(std::string_view text);
+
+}  // namespace halvane::engine
