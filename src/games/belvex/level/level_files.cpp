@@ -20,11 +20,12 @@ JsonReader OpenLevelFile(std::string_view name) {
 // - Reach, for every coordinate, radius and the field's Size: to fit a field the camera backs off up to 2.2 times its
 //   size (LevelView::SetCamera, in a portrait window) and draws 300 deep, and the floor reaches 60 behind the rod, so
 //   a field of 100 keeps the floor in sight (2.2 * 101 + 60 = 282). Floats there are exact to 1e-5.
-// - Least radius: the triangle tree drops a face whose edges span under 1e-5 (a cross product of that length); the
-//   tube's twelve sides are half its radius wide, so below 0.01 the rod would lose faces and rings fall through it.
-// - Rings: a physics step costs about 0.016 ms a ring, and a frame may take five steps, so 200 rings fill a frame
-//   of 60 per second.
-// - Tube points: each adds 24 triangles; building a level of 2,048 stays within the few milliseconds of a frame.
+// - Least radius: the triangle tree drops a face whose cross product is shorter than 1e-5. The tube's caps are
+//   triangles about half its radius on a side, so below a radius of about 0.006 the rod would lose its ends.
+// - Rings: 20 rings cost 0.3 ms a physics step, and a frame may take five steps, so 200 rings still fit a frame at
+//   60 per second (measured: about 2 ms a step on a busy machine).
+// - Tube points: a shipped level has up to 256 and builds in about 1 ms; building grows with them, to 7 times that
+//   at 2,048 (measured), which stays within the 10 ms that a level's start may take.
 constexpr float kMostReach = 100;
 constexpr float kLeastRadius = 0.01f;
 constexpr std::size_t kMostRings = 200;
@@ -57,8 +58,9 @@ RingData ReadRing(const JsonReader& json) {
 std::vector<JsonReader> ElementsOf(const JsonReader& json, std::string_view field, std::size_t most) {
     const JsonReader list = json[field];
     const auto* elements = list.Value().AsArray();
-    if (elements && elements->size() > most)
+    if (elements && elements->size() > most) {
         list.Fail(fmt::format("must hold at most {}, not {}", most, elements->size()));
+    }
     return list.Elements();
 }
 
