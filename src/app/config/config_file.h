@@ -8,6 +8,10 @@
 
 namespace halvane {
 
+// The longest that a config may make an animation or a wait. Beyond it the game would seem to hang; a tween of
+// float seconds could even never end.
+inline constexpr float kMostAnimationSeconds = 60;
+
 inline std::string ConfigFileName(std::string_view name) {
     return fmt::format("configs/{}.json", name);
 }

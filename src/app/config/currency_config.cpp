@@ -3,12 +3,18 @@
 #include <limits>
 
 namespace halvane {
+namespace {
+
+// Each coin that flies is a widget of its own; the canvas is made and measured for about 200 on a screen.
+constexpr int kMostFlyingCoins = 200;
+
+}  // namespace
 
 void ReadJson(const engine::JsonReader& json, ICurrencyConfig& config) {
     json.Read("FlyingMoneyCurveDistance", config.FlyingMoneyCurveDistance);
-    json.Read("FlyingMoneyDuration", config.FlyingMoneyDuration);
-    json.Read("FlyingMoneyDelay", config.FlyingMoneyDelay);
-    json.Read("FlyingMoneyParticles", config.FlyingMoneyParticles);
+    json.Read("FlyingMoneyDuration", config.FlyingMoneyDuration, 0, kMostAnimationSeconds);
+    json.Read("FlyingMoneyDelay", config.FlyingMoneyDelay, 0, kMostAnimationSeconds);
+    json.Read("FlyingMoneyParticles", config.FlyingMoneyParticles, 0, kMostFlyingCoins);
     json.Read("CurrencyFromLevelCompleteMin", config.CurrencyFromLevelCompleteMin);
     json.Read("CurrencyFromLevelCompleteMax", config.CurrencyFromLevelCompleteMax, config.CurrencyFromLevelCompleteMin,
               std::numeric_limits<int>::max());

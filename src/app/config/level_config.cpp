@@ -9,9 +9,9 @@ void ReadJson(const engine::JsonReader& json, ILevelConfig& config) {
     json.Read("MinLevelForBottomUi", config.MinLevelForBottomUi);
     json.Read("RemovedLowerLevels", config.RemovedLowerLevels, 0, 1);
     json.Read("ShuffleGroups", config.ShuffleGroups);
-    json.Read("WinAnimationDuration", config.WinAnimationDuration);
-    json.Read("FailAnimationDuration", config.FailAnimationDuration);
-    json.Read("WinParticlesDelay", config.WinParticlesDelay);
+    json.Read("WinAnimationDuration", config.WinAnimationDuration, 0, kMostAnimationSeconds);
+    json.Read("FailAnimationDuration", config.FailAnimationDuration, 0, kMostAnimationSeconds);
+    json.Read("WinParticlesDelay", config.WinParticlesDelay, 0, kMostAnimationSeconds);
     json.Read("LevelCompleteSfx", config.LevelCompleteSfx);
     json.Read("LevelFailedSfx", config.LevelFailedSfx);
     json.Read("LevelCompleteConfettiSfx", config.LevelCompleteConfettiSfx);

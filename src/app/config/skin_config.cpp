@@ -1,5 +1,7 @@
 #include "app/config/skin_config.h"
 
+#include <limits>
+
 namespace halvane {
 namespace {
 
@@ -51,7 +53,7 @@ void ReadJson(const engine::JsonReader& json, ISkinConfig& config) {
     json.Read("ChestLevelStart", config.ChestLevelStart);
     json.Read("ChestLevelInterval", config.ChestLevelInterval);
     json.Read("ChestMinCurrency", config.ChestMinCurrency);
-    json.Read("ChestMaxCurrency", config.ChestMaxCurrency);
+    json.Read("ChestMaxCurrency", config.ChestMaxCurrency, config.ChestMinCurrency, std::numeric_limits<int>::max());
 }
 
 void PrefabSkinConfig::Update() {

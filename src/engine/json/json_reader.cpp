@@ -81,8 +81,8 @@ void JsonReader::Fail(std::string_view complaint) const {
 }
 
 void JsonReader::RequireRange(double number, double least, double most) const {
-    if (number < least) Fail(fmt::format("must be at least {:.7g}", least));
-    if (number > most) Fail(fmt::format("must be at most {:.7g}", most));
+    if (number < least) Fail(fmt::format("must be at least {:.7g}, not {:.7g}", least, number));
+    if (number > most) Fail(fmt::format("must be at most {:.7g}, not {:.7g}", most, number));
 }
 
 const Json::Object& JsonReader::RequireObject() const {
@@ -118,7 +118,7 @@ void ReadJson(const JsonReader& json, std::int64_t& value) {
 
 void ReadJson(const JsonReader& json, float& value) {
     const auto wide = json.As<double>();
-    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) json.Fail("is too large");
+    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) json.Fail(fmt::format("is too large: {:.7g}", wide));
     value = static_cast<float>(wide);
 }
 

@@ -67,12 +67,19 @@ public:
         target = (*this)[field].AsEnum(names);
     }
 
-    // Refuses a number outside `least` to `most`.
+    // The one check of a number's range for every reader: a number outside `least` to `most` is refused with a
+    // message that names it, as in `Rings[2].RadiusSmall must be at most 100, not 1e+19`.
+    template <class Number>
+    Number AsIn(std::type_identity_t<Number> least, std::type_identity_t<Number> most) const {
+        const auto number = As<Number>();
+        RequireRange(static_cast<double>(number), static_cast<double>(least), static_cast<double>(most));
+        return number;
+    }
+
     template <class Number>
     void Read(std::string_view field, Number& target, std::type_identity_t<Number> least,
               std::type_identity_t<Number> most) const {
-        Read(field, target);
-        (*this)[field].RequireRange(static_cast<double>(target), static_cast<double>(least), static_cast<double>(most));
+        target = (*this)[field].template AsIn<Number>(least, most);
     }
 
     // These leave `target` as it is when the field is missing.
@@ -84,6 +91,12 @@ public:
     template <class Enum>
     void ReadOptional(std::string_view field, Enum& target, std::type_identity_t<EnumNames<Enum>> names) const {
         if (const auto member = Find(field)) target = member->AsEnum(names);
+    }
+
+    template <class Number>
+    void ReadOptional(std::string_view field, Number& target, std::type_identity_t<Number> least,
+                      std::type_identity_t<Number> most) const {
+        if (const auto member = Find(field)) target = member->template AsIn<Number>(least, most);
     }
 
     // For a caller's own rules: `json["Radius"].Fail("must be positive")`.

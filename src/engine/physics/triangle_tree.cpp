@@ -85,7 +85,9 @@ int TriangleTree::AddBranch(std::span<Triangle> triangles) {
     for (const std::span half : Split(triangles, 2 * perChild)) {
         for (const std::span quarter : Split(half, perChild)) {
             const Bounds box = BoundsOf(quarter);
-            const int child = quarter.empty() ? 0 : quarter.size() <= kLanes ? ~AddLeaf(quarter) : AddBranch(quarter);
+            const int child = quarter.empty()            ? kNoChild
+                              : quarter.size() <= kLanes ? ~AddLeaf(quarter)
+                                                         : AddBranch(quarter);
             _branches[index].Min.Set(lane, box.Min());
             _branches[index].Max.Set(lane, box.Max());
             _branches[index].Children[lane++] = child;
@@ -96,7 +98,7 @@ int TriangleTree::AddBranch(std::span<Triangle> triangles) {
 
 std::optional<SurfaceDistance> TriangleTree::DistanceTo(Vector3 point, float limit) const {
     Search search{.Point = Spread(point), .SquaredDistance = limit * limit};
-    if (!_branches.empty()) Visit(_branches[0], search);
+    if (!_branches.empty()) Visit(_branches[0], search, 0);
     if (!search.FaceNormal) return std::nullopt;
 
     // Only a point squarely behind a face is inside: beside a sharp edge an outside point can be behind its plane too.
@@ -106,7 +108,8 @@ std::optional<SurfaceDistance> TriangleTree::DistanceTo(Vector3 point, float lim
     return SurfaceDistance{distance, search.Offset / distance};
 }
 
-void TriangleTree::Visit(const Branch& branch, Search& search) const {
+void TriangleTree::Visit(const Branch& branch, Search& search, int depth) const {
+    if (depth == kMostDepth) return;
     const VectorLanes& point = search.Point;
     const VectorLanes offset =
         point - VectorLanes{Clamp(point.X, branch.Min.X, branch.Max.X), Clamp(point.Y, branch.Min.Y, branch.Max.Y),
@@ -118,8 +121,8 @@ void TriangleTree::Visit(const Branch& branch, Search& search) const {
         const int child = branch.Children[lane];
         if (child < 0) {
             Visit(_leaves[~child], search);
-        } else {
-            Visit(_branches[child], search);
+        } else if (child != kNoChild) {
+            Visit(_branches[child], search, depth + 1);
         }
     }
 }

@@ -37,15 +37,21 @@ private:
 
     struct Branch {
         VectorLanes Min, Max;
-        std::array<int, kLanes> Children;  // a branch's index, or the complement of a leaf's
+        std::array<int, kLanes> Children;  // a branch's index, the complement of a leaf's, or kNoChild
     };
+
+    // The root's index, which is no branch's child: a branch's children are added after it.
+    static constexpr int kNoChild = 0;
+    // Each branch has four children, so a tree over fewer than 4^16 triangles, which is more than a mesh's indices
+    // can name, is at most this deep. A search never goes deeper, whatever the tree.
+    static constexpr int kMostDepth = 16;
 
     struct Search;
 
     int AddLeaf(std::span<const Triangle> triangles);
     int AddBranch(std::span<Triangle> triangles);
     void Visit(const Leaf& leaf, Search& search) const;
-    void Visit(const Branch& branch, Search& search) const;
+    void Visit(const Branch& branch, Search& search, int depth) const;
 
     Bounds _bounds;
     std::vector<Leaf> _leaves;

@@ -1,4 +1,7 @@
 // The template "ChestsPopup": one chest is free and each further one costs a video. One of them may hold a skin.
+
+#include <algorithm>
+
 #include "app/config/skin_config.h"
 #include "app/games/active_game.h"
 #include "engine/tween/color_tweens.h"
@@ -80,7 +83,9 @@ private:
             GrantBestReward();
         } else {
             const ISkinConfig& config = _contexts->config.skin();
-            const int amount = RandomService::Game().Int(config.ChestMinCurrency, config.ChestMaxCurrency);
+            // The remote config may turn the two round; the file cannot.
+            const int amount = RandomService::Game().Int(config.ChestMinCurrency,
+                                                         std::max(config.ChestMinCurrency, config.ChestMaxCurrency));
             ChestUiViews[index]->GrantCoins(_contexts->game, amount);
         }
         for (ChestContentView* content : ChestUiViews) content->RequireVideo();

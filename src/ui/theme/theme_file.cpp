@@ -1,6 +1,7 @@
 // Reads "configs/Themes Config.json". Every field but a material is required; a sprite or sound may be null.
 #include <set>
 
+#include "app/config/config_file.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/json/json_reader.h"
 #include "engine/render/material.h"
@@ -81,8 +82,6 @@ static void ReadJson(const JsonReader& json, WorldLabelFontOverwrite& overwrite)
 
 namespace {
 
-constexpr float kMaxDuration = 60;
-
 engine::Ease ReadEase(const JsonReader& json) {
     const auto ease = engine::ParseEase(json.As<std::string>());
     if (!ease) json.Fail("must name an ease, such as \"OutBack\"");
@@ -98,7 +97,7 @@ void ReadScenery(const JsonReader& json, IThemeConfig& theme) {
     json.Read("LevelFailedEmojis", theme.LevelFailedEmojis);
     json.Read("AsyncLoadingInnerColor", theme.AsyncLoadingInnerColor);
     json.Read("AsyncLoadingOuterColor", theme.AsyncLoadingOuterColor);
-    json.Read("AsyncLoadingFadeInDuration", theme.AsyncLoadingFadeInDuration, 0, kMaxDuration);
+    json.Read("AsyncLoadingFadeInDuration", theme.AsyncLoadingFadeInDuration, 0, kMostAnimationSeconds);
     json.Read("Background", theme.Background);
     json.Read("GdprBackground", theme.GdprBackground);
     json.Read("PopupBackground", theme.PopupBackground);
@@ -156,9 +155,9 @@ void ReadModals(const JsonReader& json, IThemeConfig& theme) {
     json.Read("PopupSprite", theme.PopupSprite);
     json.Read("PopupColor", theme.PopupColor);
     json.Read("PopupAnimationBlur", theme.PopupAnimationBlur);
-    json.Read("PopupAnimationDuration", theme.PopupAnimationDuration, 0, kMaxDuration);
+    json.Read("PopupAnimationDuration", theme.PopupAnimationDuration, 0, kMostAnimationSeconds);
     theme.PopupAnimationEase = ReadEase(json["PopupAnimationEase"]);
-    json.Read("ScreenAnimationDuration", theme.ScreenAnimationDuration, 0, kMaxDuration);
+    json.Read("ScreenAnimationDuration", theme.ScreenAnimationDuration, 0, kMostAnimationSeconds);
     theme.ScreenAnimationEase = ReadEase(json["ScreenAnimationEase"]);
 }
 

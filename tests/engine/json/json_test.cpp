@@ -90,7 +90,7 @@ TEST(JsonReader, ErrorsNameTheFileAndTheField) {
         {R"({"Next": "nowhere"})", "Next names \"nowhere\""},
         {R"({"Pegs": {}})", "Pegs must be a list"},
         {R"({"Pegs": [{"Size": 1}, {"Position": {"x": 1e39}}]})", "Pegs[1].Position.x is too large"},
-        {R"({"Pegs": [{"Size": 0}]})", "Pegs[0].Size must be at least 0.1"},
+        {R"({"Pegs": [{"Size": 0}]})", "Pegs[0].Size must be at least 0.1, not 0"},
         {R"({"Pegs": [{"Kind": 1}]})", R"(Pegs[0].Kind must be one of "Round", "Square")"},
     };
     for (const auto& entry : cases) {

@@ -93,5 +93,19 @@ TEST_F(ChestsTest, WithoutASkinTheyComeOnlyIfCoinsAloneAreAllowedAndOnlyAtTheirL
     Win();
 }
 
+// A remote document may turn the range round, which the config file cannot; a chest then pays the least.
+TEST_F(ChestsTest, AChestPaysEvenWhenTheRemoteConfigTurnsItsRangeRound) {
+    PatchConfig("Belvex SkinConfig", "ChestWithoutSkinsEnabled", true);
+    PlayWithChests();
+    ExpectError("could not be loaded");
+    const engine::Json::Object remote{{"Skin.ChestMinCurrency", 30}, {"Skin.ChestMaxCurrency", 20}};
+    Config().ReplaceRemoteConfig(std::make_shared<engine::Json>(remote));
+    Step();
+    WinChests();
+    const int before = Balance();
+    TapAndWait("Chest2/ChestButton");
+    EXPECT_EQ(Balance(), before + 30);
+}
+
 }  // namespace
 }  // namespace halvane::test

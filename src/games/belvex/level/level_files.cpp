@@ -16,27 +16,52 @@ JsonReader OpenLevelFile(std::string_view name) {
     return *std::move(json);
 }
 
+// The most that the rest of the game can hold. A level beyond these is refused here, not by a crash in play.
+// - Reach, for every coordinate, radius and the field's Size: to fit a field the camera backs off up to 2.2 times its
+//   size (LevelView::SetCamera, in a portrait window) and draws 300 deep, and the floor reaches 60 behind the rod, so
+//   a field of 100 keeps the floor in sight (2.2 * 101 + 60 = 282). Floats there are exact to 1e-5.
+// - Least radius: the triangle tree drops a face whose cross product is shorter than 1e-5. The tube's caps are
+//   triangles about half its radius on a side, so below a radius of about 0.006 the rod would lose its ends.
+// - Rings: 20 rings cost 0.3 ms a physics step, and a frame may take five steps, so 200 rings still fit a frame at
+//   60 per second (measured: about 2 ms a step on a busy machine).
+// - Tube points: a shipped level has up to 256 and builds in about 1 ms; building grows with them, to 7 times that
+//   at 2,048 (measured), which stays within the 10 ms that a level's start may take.
+constexpr float kMostReach = 100;
+constexpr float kLeastRadius = 0.01f;
+constexpr std::size_t kMostRings = 200;
+constexpr std::size_t kMostTubePoints = 2048;
+
 // Unlike in a config, a member that is absent from a level file is 0, also within a vector.
 Vector3 ReadVector(const std::optional<JsonReader>& json) {
     Vector3 vector{};
     if (!json) return vector;
-    json->ReadOptional("x", vector.x);
-    json->ReadOptional("y", vector.y);
-    json->ReadOptional("z", vector.z);
+    json->ReadOptional("x", vector.x, -kMostReach, kMostReach);
+    json->ReadOptional("y", vector.y, -kMostReach, kMostReach);
+    json->ReadOptional("z", vector.z, -kMostReach, kMostReach);
     return vector;
 }
 
-float ReadRadius(const JsonReader& json) {
-    const auto radius = json.As<float>();
-    if (radius <= 0) json.Fail("must be positive");
-    return radius;
+float ReadRadius(const JsonReader& json, float most = kMostReach) {
+    return json.AsIn<float>(kLeastRadius, most);
 }
 
 RingData ReadRing(const JsonReader& json) {
-    return {.Position = ReadVector(json.Find("Position")),
-            .Normal = ReadVector(json.Find("Normal")),
-            .RadiusBig = ReadRadius(json["RadiusBig"]),
-            .RadiusSmall = ReadRadius(json["RadiusSmall"])};
+    RingData ring{.Position = ReadVector(json.Find("Position")),
+                  .Normal = ReadVector(json.Find("Normal")),
+                  .RadiusBig = ReadRadius(json["RadiusBig"])};
+    // The tube lies within the outer radius; beyond it the ring's spheres and mesh would turn inside out.
+    ring.RadiusSmall = ReadRadius(json["RadiusSmall"], ring.RadiusBig);
+    return ring;
+}
+
+// Counted before each is read.
+std::vector<JsonReader> ElementsOf(const JsonReader& json, std::string_view field, std::size_t most) {
+    const JsonReader list = json[field];
+    const auto* elements = list.Value().AsArray();
+    if (elements && elements->size() > most) {
+        list.Fail(fmt::format("must hold at most {}, not {}", most, elements->size()));
+    }
+    return list.Elements();
 }
 
 }  // namespace
@@ -58,12 +83,14 @@ LevelDataContainer LoadLevel(std::string_view name) {
                              .StopperRadius = ReadRadius(json["StopperRadius"]),
                              .TubeRadius = ReadRadius(json["TubeRadius"]),
                              .Center = ReadVector(json.Find("Center"))};
-    json.ReadOptional("Size", level.Size);
+    json.ReadOptional("Size", level.Size, 0, kMostReach);
 
-    for (const JsonReader& point : json["TubePoints"].Elements()) level.TubePoints.push_back(ReadVector(point));
+    for (const JsonReader& point : ElementsOf(json, "TubePoints", kMostTubePoints)) {
+        level.TubePoints.push_back(ReadVector(point));
+    }
     if (level.TubePoints.size() < 2) json["TubePoints"].Fail("must hold at least two points");
 
-    for (const JsonReader& ring : json["Rings"].Elements()) level.Rings.push_back(ReadRing(ring));
+    for (const JsonReader& ring : ElementsOf(json, "Rings", kMostRings)) level.Rings.push_back(ReadRing(ring));
     // A level without rings could never end.
     if (level.Rings.empty()) json["Rings"].Fail("must hold at least one ring");
     return level;

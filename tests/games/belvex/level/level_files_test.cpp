@@ -1,5 +1,6 @@
 #include "games/belvex/level/level_files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/resources/resources.h"
@@ -35,9 +36,6 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
         {"{\"Rings\"", "line 1"},
         {LevelWith(", {\"y\": 2}", ""), "at least two points"},
         {LevelWith("\"Rings\": [", "\"Rings\": [], \"Other\": ["), "at least one ring"},
-        {LevelWith("0.3", "0"), "TubeRadius must be positive"},
-        {LevelWith("0.2", "-1"), "Rings[0].RadiusSmall must be positive"},
-        {LevelWith("\"y\": 2", "\"y\": 1e60"), "TubePoints[1].y"},
     };
     for (const auto& [text, reason] : cases) {
         harness.WriteAsset("Belvex/bad.json", text);
@@ -47,6 +45,44 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
     EXPECT_THAT([] { LoadLevel("gone"); }, ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/gone.json")));
     harness.WriteAsset("Belvex/_names.json", R"({"LevelCount": 3, "LevelNames": []})");
     EXPECT_THAT([] { LoadLevelInfo(); }, ThrowsMessage<engine::ResourceError>(HasSubstr("at least one level")));
+}
+
+std::string Repeated(std::string_view item, int count) {
+    std::string list(item);
+    for (int i = 1; i < count; ++i) list += fmt::format(", {}", item);
+    return list;
+}
+
+// Each number that the rod, the rings, the physics or the camera could not hold; the first is how a fuzzer's ring
+// once sent the physics round for ever.
+TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
+    test::EngineHarness harness;
+    const std::pair<std::string, std::string> cases[] = {
+        {LevelWith("0.2", "1e+19"), "Rings[0].RadiusSmall must be at most 1.5, not 1e+19"},
+        {LevelWith("0.2", "1.6"), "Rings[0].RadiusSmall must be at most 1.5, not 1.6"},
+        {LevelWith("0.2", "-1"), "Rings[0].RadiusSmall must be at least 0.01, not -1"},
+        {LevelWith("1.5", "1e-09"), "Rings[0].RadiusBig must be at least 0.01, not 1e-09"},
+        {LevelWith("1.5", "1e400"), "number overflow parsing '1e400'"},
+        {LevelWith("0.3", "0"), "TubeRadius must be at least 0.01, not 0"},
+        {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 1000"), "StopperRadius must be at most 100, not 1000"},
+        {LevelWith("12", "-3"), "Size must be at least 0, not -3"},
+        {LevelWith("12", "1e5"), "Size must be at most 100, not 100000"},
+        {LevelWith("\"x\": 1}", "\"x\": 1e9}"), "TubePoints[0].x must be at most 100, not 1e+09"},
+        {LevelWith("\"y\": 2", "\"y\": 1e60"), "TubePoints[1].y is too large: 1e+60"},
+        {LevelWith("\"Normal\": {\"x\": 1}", "\"Normal\": {\"x\": -101}"), "Rings[0].Normal.x must be at least -100"},
+        {LevelWith("\"Rings\": [", "\"Center\": {\"z\": 500}, \"Rings\": ["), "Center.z must be at most 100, not 500"},
+        {LevelWith("{\"x\": 1}, {\"y\": 2}", Repeated("{\"x\": 1}", 2049)),
+         "TubePoints must hold at most 2048, not 2049"},
+        {LevelWith("\"Rings\": [", "\"Rings\": [" + Repeated("{}", 200) + ", "),
+         "Rings must hold at most 200, not 201"},
+    };
+    for (const auto& [text, reason] : cases) {
+        harness.WriteAsset("Belvex/bad.json", text);
+        EXPECT_THAT([] { LoadLevel("bad"); },
+                    ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/bad.json: " + reason)));
+    }
+    harness.WriteAsset("Belvex/edge.json", LevelWith("1.5, \"RadiusSmall\": 0.2", "100, \"RadiusSmall\": 100"));
+    EXPECT_EQ(LoadLevel("edge").Rings.at(0).RadiusSmall, 100);
 }
 
 TEST(StarCountsTest, SmallLevelsStillHaveThreeDifferentResults) {
