@@ -21,6 +21,14 @@ std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, 
         for (const float pace : kNewcomerPaces) add(&LevelRecord::Newcomer, {.Player = test::Newcomer{pace}});
         return plan;
     }
+    if (options.Ramp) {
+        for (const test::BlindPlayer& player : test::BlindPlayers()) {
+            for (const test::Try attempt : test::kTries) {
+                add(&LevelRecord::Blind, {.Player = player.ForTry(attempt), .TimeLimit = kSecondsOfATry});
+            }
+        }
+        return plan;
+    }
     for (int repeat = 0; repeat < options.Repeats; ++repeat) {
         add(&LevelRecord::Careful, {.Player = test::CarefulPlayer(), .FramesToWait = repeat});
     }
@@ -48,7 +56,48 @@ std::string Stars(std::span<const Outcome> outcomes) {
     return text;
 }
 
+// A digit for each blind player, grouped by kind, or a dash when it won no try.
+std::string BlindRow(const LevelRecord& level, std::span<const test::BlindPlayer> players) {
+    std::string text;
+    const auto stars = BlindStars(level);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0 && players[i].Kind != players[i - 1].Kind) text += ' ';
+        text += stars[i] ? char('0' + *stars[i]) : '-';
+    }
+    return text;
+}
+
+void PrintRampTable(std::span<const LevelRecord> levels) {
+    const auto players = test::BlindPlayers();
+    std::string kinds;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0 && players[i].Kind == players[i - 1].Kind) continue;
+        const auto size = std::ranges::count(players, players[i].Kind, &test::BlindPlayer::Kind);
+        kinds += fmt::format("{:<{}} ", players[i].Kind, std::max<std::ptrdiff_t>(size, 1));
+    }
+    fmt::print("{:>3}  {:<14} {:>5} {:>5}  {}\n", "", "level", "rings", "wins", kinds);
+    for (int number = 0; const LevelRecord& level : levels) {
+        fmt::print("{:>3}  {:<14} {:>5} {:>5}  {}\n", ++number, level.Name, level.Blind.front().Rings, BlindWins(level),
+                   BlindRow(level, players));
+    }
+}
+
 }  // namespace
+
+std::vector<std::optional<int>> BlindStars(const LevelRecord& level) {
+    std::vector<std::optional<int>> stars;
+    for (std::size_t first = 0; first < level.Blind.size(); first += test::kTries.size()) {
+        const auto tries = std::span(level.Blind).subspan(first, test::kTries.size());
+        const auto won = std::ranges::find_if(tries, &Outcome::IsWon);
+        stars.push_back(won != tries.end() ? std::optional(won->Stars) : std::nullopt);
+    }
+    return stars;
+}
+
+std::size_t BlindWins(const LevelRecord& level) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(BlindStars(level), [](auto stars) { return stars.has_value(); }));
+}
 
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options) {
     std::vector<LevelRecord> levels(levelFiles.size());
@@ -76,6 +125,7 @@ void PrintNewcomerTable(std::span<const LevelRecord> levels) {
 }
 
 void PrintTable(std::span<const LevelRecord> levels) {
+    if (!levels.front().Blind.empty()) return PrintRampTable(levels);
     if (levels.front().Careful.empty()) return PrintNewcomerTable(levels);
     const bool hasAllPlayers = !levels.front().Clumsy.empty();
     const std::size_t width = std::max<std::size_t>(levels.front().Careful.size(), 7);
