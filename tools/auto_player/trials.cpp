@@ -1,5 +1,7 @@
 #include "trials.h"
 
+#include <algorithm>
+
 namespace halvane::auto_player {
 namespace {
 
@@ -19,14 +21,6 @@ std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, 
     };
     if (options.Newcomer) {
         for (const float pace : kNewcomerPaces) add(&LevelRecord::Newcomer, {.Player = test::Newcomer{pace}});
-        return plan;
-    }
-    if (options.Ramp) {
-        for (const test::BlindPlayer& player : test::BlindPlayers()) {
-            for (const test::Try attempt : test::kTries) {
-                add(&LevelRecord::Blind, {.Player = player.ForTry(attempt), .TimeLimit = kSecondsOfATry});
-            }
-        }
         return plan;
     }
     for (int repeat = 0; repeat < options.Repeats; ++repeat) {
@@ -54,6 +48,34 @@ std::string Stars(std::span<const Outcome> outcomes) {
     std::string text;
     for (const Outcome& outcome : outcomes) text += outcome.IsWon || outcome.IsLost ? char('0' + outcome.Stars) : '-';
     return text;
+}
+
+// A blind player who has won a level tries it no more, so each round plays only the tries that are still wanted.
+std::vector<LevelRecord> RunRamp(std::span<const std::filesystem::path> levelFiles, unsigned processes) {
+    const auto players = test::BlindPlayers();
+    constexpr std::size_t kTries = test::kTries.size();
+    std::vector<LevelRecord> levels(levelFiles.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i].Name = levelFiles[i].stem();
+        levels[i].Blind.resize(players.size() * kTries);
+    }
+    for (std::size_t round = 0; round < kTries; ++round) {
+        std::vector<Attempt> attempts;
+        std::vector<Outcome*> destinations;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            for (std::size_t player = 0; player < players.size(); ++player) {
+                const auto tries = std::span(levels[i].Blind).subspan(player * kTries, kTries);
+                if (std::ranges::any_of(tries.first(round), &Outcome::IsWon)) continue;
+                attempts.push_back({.LevelFile = levelFiles[i],
+                                    .Player = players[player].ForTry(test::kTries[round]),
+                                    .TimeLimit = kSecondsOfATry});
+                destinations.push_back(&tries[round]);
+            }
+        }
+        const std::vector<Outcome> outcomes = Run(attempts, processes);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) *destinations[i] = outcomes[i];
+    }
+    return levels;
 }
 
 // A digit for each blind player, grouped by kind, or a dash when it won no try.
@@ -100,6 +122,7 @@ std::size_t BlindWins(const LevelRecord& level) {
 }
 
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options) {
+    if (options.Ramp) return RunRamp(levelFiles, options.Processes);
     std::vector<LevelRecord> levels(levelFiles.size());
     std::vector<Attempt> attempts;
     std::vector<std::vector<Outcome>*> destinations;

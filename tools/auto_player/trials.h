@@ -20,7 +20,7 @@ struct LevelRecord {
     std::vector<test::Outcome> SpunRight;   // clockwise, as the tutorial's hand shows
     std::vector<test::Outcome> Spilling;    // the player who means to lose
     std::vector<test::Outcome> Newcomer;    // at each of kNewcomerPaces
-    std::vector<test::Outcome> Blind;       // for each of test::BlindPlayers(), each of its tries in turn
+    std::vector<test::Outcome> Blind;       // for each of test::BlindPlayers(), its tries; none after a win is played
 };
 
 // Of the newcomer, against the tutorial's hand: from half to three times its speed, in steps of a twentieth.

@@ -16,7 +16,8 @@ constexpr std::size_t kLevelsPerSpunLevel = 5;
 constexpr float kFastestPaceForThreeStars = 2;
 constexpr std::size_t kLevelsWithoutWall = 10;
 constexpr std::size_t kLevelsToCompare = 3;
-// Much harder: won by this many blind players fewer than the levels after it are on average.
+// Much harder: won by this many blind players fewer than the levels after it are on average. Tries that start a frame
+// later move a level's count by one at most, so two levels can differ by two through chance alone.
 constexpr float kMuchFewerWins = 3;
 
 bool HasThreeStars(const Outcome& outcome) {
