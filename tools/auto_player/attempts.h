@@ -12,7 +12,7 @@ namespace halvane::auto_player {
 
 struct Attempt {
     std::filesystem::path LevelFile;
-    std::variant<test::Player, test::Newcomer> Player;
+    test::AnyPlayer Player;
     float FrameRate = 60;
     float TimeLimit = 120;
     int FramesToWait = 0;  // before playing; shifts the frames against the physics steps

@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
 
     CLI::App command(
         "Plays Belvex levels through the pointer. Fails unless the careful player earns every star, or with "
-        "--newcomer unless the newcomer wins.");
+        "--newcomer unless the newcomer wins, or with --ramp unless the levels climb gently for players who do not "
+        "look.");
     auto* const given = command.add_option("levels", files, "Level files; otherwise the shipped index");
     given->check(CLI::ExistingFile);
     auto* const allPlayers = command.add_flag("--all-players", options.AllPlayers, "Try every kind of player");
@@ -25,6 +26,10 @@ int main(int argc, char** argv) try {
         .add_flag("--newcomer", options.Newcomer,
                   "Try only the newcomer, at each pace, on the levels given or else on the first shipped ones")
         ->excludes(proof, allPlayers);
+    command
+        .add_flag("--ramp", options.Ramp,
+                  "Try only the blind players, on the levels given or else on the first twenty shipped ones")
+        ->excludes(proof, allPlayers, "--newcomer");
     command.add_option("--repeat", options.Repeats, "Attempts by the careful player")->check(CLI::PositiveNumber);
     command.add_option("-j,--jobs", options.Processes, "Processes at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
@@ -33,10 +38,14 @@ int main(int argc, char** argv) try {
     if (files.empty()) {
         files = ShippedLevels();
         if (options.Newcomer) files.resize(std::min(files.size(), kTeachingLevels));
+        if (options.Ramp) files.resize(std::min(files.size(), kRampLevels));
     }
     const auto levels = RunTrials(files, options);
     PrintTable(levels);
-    const auto complaints = options.Newcomer ? JudgeNewcomer(levels) : prove ? JudgeGame(levels) : JudgeStars(levels);
+    const auto complaints = options.Newcomer ? JudgeNewcomer(levels)
+                            : options.Ramp   ? JudgeRamp(levels)
+                            : prove          ? JudgeGame(levels)
+                                             : JudgeStars(levels);
     for (const std::string& complaint : complaints) fmt::print("{}\n", complaint);
     return complaints.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "trials.h"
 
+#include <algorithm>
+
 namespace halvane::auto_player {
 namespace {
 
@@ -48,9 +50,79 @@ std::string Stars(std::span<const Outcome> outcomes) {
     return text;
 }
 
+// A blind player who has won a level tries it no more, so each round plays only the tries that are still wanted.
+std::vector<LevelRecord> RunRamp(std::span<const std::filesystem::path> levelFiles, unsigned processes) {
+    const auto players = test::BlindPlayers();
+    constexpr std::size_t kTries = test::kTries.size();
+    std::vector<LevelRecord> levels(levelFiles.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i].Name = levelFiles[i].stem();
+        levels[i].Blind.resize(players.size() * kTries);
+    }
+    for (std::size_t round = 0; round < kTries; ++round) {
+        std::vector<Attempt> attempts;
+        std::vector<Outcome*> destinations;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            for (std::size_t player = 0; player < players.size(); ++player) {
+                const auto tries = std::span(levels[i].Blind).subspan(player * kTries, kTries);
+                if (std::ranges::any_of(tries.first(round), &Outcome::IsWon)) continue;
+                attempts.push_back({.LevelFile = levelFiles[i],
+                                    .Player = players[player].ForTry(test::kTries[round]),
+                                    .TimeLimit = kSecondsOfATry});
+                destinations.push_back(&tries[round]);
+            }
+        }
+        const std::vector<Outcome> outcomes = Run(attempts, processes);
+        for (std::size_t i = 0; i < outcomes.size(); ++i) *destinations[i] = outcomes[i];
+    }
+    return levels;
+}
+
+// A digit for each blind player, grouped by kind, or a dash when it won no try.
+std::string BlindRow(const LevelRecord& level, std::span<const test::BlindPlayer> players) {
+    std::string text;
+    const auto stars = BlindStars(level);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0 && players[i].Kind != players[i - 1].Kind) text += ' ';
+        text += stars[i] ? char('0' + *stars[i]) : '-';
+    }
+    return text;
+}
+
+void PrintRampTable(std::span<const LevelRecord> levels) {
+    const auto players = test::BlindPlayers();
+    std::string kinds;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i > 0 && players[i].Kind == players[i - 1].Kind) continue;
+        const auto size = std::ranges::count(players, players[i].Kind, &test::BlindPlayer::Kind);
+        kinds += fmt::format("{:<{}} ", players[i].Kind, std::max<std::ptrdiff_t>(size, 1));
+    }
+    fmt::print("{:>3}  {:<14} {:>5} {:>5}  {}\n", "", "level", "rings", "wins", kinds);
+    for (int number = 0; const LevelRecord& level : levels) {
+        fmt::print("{:>3}  {:<14} {:>5} {:>5}  {}\n", ++number, level.Name, level.Blind.front().Rings, BlindWins(level),
+                   BlindRow(level, players));
+    }
+}
+
 }  // namespace
 
+std::vector<std::optional<int>> BlindStars(const LevelRecord& level) {
+    std::vector<std::optional<int>> stars;
+    for (std::size_t first = 0; first < level.Blind.size(); first += test::kTries.size()) {
+        const auto tries = std::span(level.Blind).subspan(first, test::kTries.size());
+        const auto won = std::ranges::find_if(tries, &Outcome::IsWon);
+        stars.push_back(won != tries.end() ? std::optional(won->Stars) : std::nullopt);
+    }
+    return stars;
+}
+
+std::size_t BlindWins(const LevelRecord& level) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(BlindStars(level), [](auto stars) { return stars.has_value(); }));
+}
+
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options) {
+    if (options.Ramp) return RunRamp(levelFiles, options.Processes);
     std::vector<LevelRecord> levels(levelFiles.size());
     std::vector<Attempt> attempts;
     std::vector<std::vector<Outcome>*> destinations;
@@ -76,6 +148,7 @@ void PrintNewcomerTable(std::span<const LevelRecord> levels) {
 }
 
 void PrintTable(std::span<const LevelRecord> levels) {
+    if (!levels.front().Blind.empty()) return PrintRampTable(levels);
     if (levels.front().Careful.empty()) return PrintNewcomerTable(levels);
     const bool hasAllPlayers = !levels.front().Clumsy.empty();
     const std::size_t width = std::max<std::size_t>(levels.front().Careful.size(), 7);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "attempts.h"
@@ -19,6 +20,7 @@ struct LevelRecord {
     std::vector<test::Outcome> SpunRight;   // clockwise, as the tutorial's hand shows
     std::vector<test::Outcome> Spilling;    // the player who means to lose
     std::vector<test::Outcome> Newcomer;    // at each of kNewcomerPaces
+    std::vector<test::Outcome> Blind;       // for each of test::BlindPlayers(), its tries; none after a win is played
 };
 
 // Of the newcomer, against the tutorial's hand: from half to three times its speed, in steps of a twentieth.
@@ -31,13 +33,23 @@ inline constexpr std::array kNewcomerPaces = [] {
 struct TrialOptions {
     bool AllPlayers = false;  // otherwise only the careful one, at 60 frames a second
     bool Newcomer = false;    // only the newcomer, at each pace
+    bool Ramp = false;        // only the blind players, each with its tries
     int Repeats = 1;          // of the careful player's attempts, each a frame later
     unsigned Processes = 1;
 };
 
+// Of the ramp: how long each try of a blind player may take, and the shipped levels that they try.
+inline constexpr float kSecondsOfATry = 60;
+inline constexpr std::size_t kRampLevels = 20;
+
+// For each blind player, the stars of its first won try; none when it won none of them.
+std::vector<std::optional<int>> BlindStars(const LevelRecord& level);
+// How many of them won a try.
+std::size_t BlindWins(const LevelRecord& level);
+
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options);
 
-// The newcomer's attempts get a table of their own.
+// The newcomer's attempts, and the blind players', get tables of their own.
 void PrintTable(std::span<const LevelRecord> levels);
 
 }  // namespace halvane::auto_player

@@ -1,6 +1,7 @@
 #include "verdict.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace halvane::auto_player {
 namespace {
@@ -13,6 +14,11 @@ constexpr int kClumsyWinsOnGentleLevels = 4;
 constexpr std::size_t kLevelsThatMayBeSpun = 10;
 constexpr std::size_t kLevelsPerSpunLevel = 5;
 constexpr float kFastestPaceForThreeStars = 2;
+constexpr std::size_t kLevelsWithoutWall = 10;
+constexpr std::size_t kLevelsToCompare = 3;
+// Much harder: won by this many blind players fewer than the levels after it are on average. Tries that start a frame
+// later move a level's count by one at most, so two levels can differ by two through chance alone.
+constexpr float kMuchFewerWins = 3;
 
 bool HasThreeStars(const Outcome& outcome) {
     return outcome.IsWon && outcome.Stars == 3;
@@ -79,6 +85,25 @@ std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels) {
                     fmt::format("{}: the newcomer earns only {} of three stars at {} times the hand's speed",
                                 levels[i].Name, outcome.Stars, pace));
             }
+        }
+    }
+    return complaints;
+}
+
+std::vector<std::string> JudgeRamp(std::span<const LevelRecord> levels) {
+    std::vector<std::string> complaints;
+    std::vector<float> wins;
+    for (const LevelRecord& level : levels) wins.push_back(static_cast<float>(BlindWins(level)));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i < kLevelsWithoutWall && wins[i] == 0) {
+            complaints.push_back(fmt::format("{}: no blind player wins it", levels[i].Name));
+        }
+        const auto after = std::span(wins).subspan(i + 1, std::min(kLevelsToCompare, wins.size() - i - 1));
+        if (after.empty()) continue;
+        const float usual = std::accumulate(after.begin(), after.end(), 0.0f) / static_cast<float>(after.size());
+        if (wins[i] + kMuchFewerWins <= usual) {
+            complaints.push_back(fmt::format("{}: {} blind players win it, against {:.1f} on the {} after it",
+                                             levels[i].Name, wins[i], usual, after.size()));
         }
     }
     return complaints;

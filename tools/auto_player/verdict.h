@@ -17,4 +17,7 @@ inline constexpr std::size_t kTeachingLevels = 3;
 // The newcomer wins every level at every pace, and the first with three stars at up to twice the hand's speed.
 std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels);
 
+// Each level is won by some blind player, among the first ten, and none is much harder than the three after it.
+std::vector<std::string> JudgeRamp(std::span<const LevelRecord> levels);
+
 }  // namespace halvane::auto_player

@@ -1,6 +1,7 @@
 #include "support/player/players.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <random>
@@ -26,6 +27,18 @@ constexpr float kClumsyError = 5;
 constexpr float kSecondsPerError = 0.7f;
 
 constexpr float kNewcomerRest = 0.6f;
+
+// The blind players: circling speeds, steps and rests, and paces of the newcomer. A step is a brisk flick.
+constexpr std::array kCirclingSpeeds{0.25f, 0.5f, 1.0f, 1.5f, 2.5f};
+struct StepSize {
+    float Radians, Rest;
+};
+// The finest steps want a short rest, or they barely turn the rod in a try.
+constexpr std::array kStepSizes{StepSize{0.1f, 0.5f}, StepSize{0.25f, 0.5f}, StepSize{0.25f, 1.5f},
+                                StepSize{0.5f, 0.5f}, StepSize{0.5f, 1.5f},  StepSize{1, 0.5f},
+                                StepSize{1, 1.5f}};
+constexpr float kStepSpeed = 2;
+constexpr std::array kBlindPaces{0.5f, 1.0f, 2.0f};
 
 Player Steer(Steering::Goal goal, Hand hand) {
     return [=, steering = std::optional<Steering>()](const Sight& sight, float elapsed) mutable {
@@ -59,6 +72,35 @@ private:
     float _secondsToNextError = 0;
 };
 
+class StepAndRest {
+public:
+    StepAndRest(float radians, float radiansPerSecond, float rest)
+        : _step(std::abs(radians)), _speed(radiansPerSecond), _rest(rest), _left(_step) {}
+
+    float operator()(const Sight&, float elapsed) {
+        if (_restLeft > 0) {
+            _restLeft -= elapsed;
+            return 0;
+        }
+        const float turn = std::min(_left, std::abs(_speed) * elapsed);
+        if ((_left -= turn) <= 0) {
+            _left = _step;
+            _restLeft = _rest;
+        }
+        return glm::degrees(std::copysign(turn, _speed)) / elapsed;
+    }
+
+private:
+    float _step, _speed, _rest;
+    float _left;
+    float _restLeft = 0;
+};
+
+// Clockwise, as the tutorial's hand turns, is negative.
+float Clockwise(Try attempt) {
+    return attempt.IsReversed ? 1.0f : -1.0f;
+}
+
 }  // namespace
 
 Player CarefulPlayer() {
@@ -77,12 +119,39 @@ Player Spinner(float degreesPerSecond) {
     return [=](const Sight&, float) { return degreesPerSecond; };
 }
 
+Player Stepper(float radians, float radiansPerSecond, float restSeconds) {
+    return StepAndRest(radians, radiansPerSecond, restSeconds);
+}
+
 std::optional<Vector2> Newcomer::Finger(float seconds) const {
     static const engine::Path arc(belvex::TutorialArc(), engine::PathType::CatmullRom, belvex::kArcResolution);
     const float sweep = belvex::kSweepDuration / Pace;
     const float round = std::fmod(seconds, sweep + kNewcomerRest / Pace);
     if (round >= sweep) return std::nullopt;
-    return Vector2(arc.PointAt(engine::Evaluate(engine::Ease::InOutSine, round / sweep)));
+    const float share = engine::Evaluate(engine::Ease::InOutSine, round / sweep);
+    return Vector2(arc.PointAt(IsReversed ? 1 - share : share));
+}
+
+std::vector<BlindPlayer> BlindPlayers() {
+    std::vector<BlindPlayer> players;
+    for (const float speed : kCirclingSpeeds) {
+        players.push_back({"circling", fmt::format("circles at {} rad/s", speed), [=](Try attempt) -> AnyPlayer {
+                               return Spinner(glm::degrees(speed * attempt.Tempo) * Clockwise(attempt));
+                           }});
+    }
+    for (const StepSize steps : kStepSizes) {
+        players.push_back({"stepping", fmt::format("turns {} rad and rests {} s", steps.Radians, steps.Rest),
+                           [=](Try attempt) -> AnyPlayer {
+                               return Stepper(steps.Radians, kStepSpeed * attempt.Tempo * Clockwise(attempt),
+                                              steps.Rest / attempt.Tempo);
+                           }});
+    }
+    for (const float pace : kBlindPaces) {
+        players.push_back({"newcomer", fmt::format("newcomer at {}", pace), [=](Try attempt) -> AnyPlayer {
+                               return Newcomer{.Pace = pace * attempt.Tempo, .IsReversed = attempt.IsReversed};
+                           }});
+    }
+    return players;
 }
 
 }  // namespace halvane::test
