@@ -11,8 +11,9 @@
 namespace halvane::auto_player {
 
 struct Attempt {
+    using Kind = std::variant<test::Player, test::Newcomer>;
     std::filesystem::path LevelFile;
-    std::variant<test::Player, test::Newcomer> Player;
+    Kind Player;
     float FrameRate = 60;
     float TimeLimit = 120;
     int FramesToWait = 0;  // before playing; shifts the frames against the physics steps

@@ -80,9 +80,11 @@ Player Spinner(float degreesPerSecond) {
 std::optional<Vector2> Newcomer::Finger(float seconds) const {
     static const engine::Path arc(belvex::TutorialArc(), engine::PathType::CatmullRom, belvex::kArcResolution);
     const float sweep = belvex::kSweepDuration / Pace;
-    const float round = std::fmod(seconds, sweep + kNewcomerRest / Pace);
-    if (round >= sweep) return std::nullopt;
-    return Vector2(arc.PointAt(engine::Evaluate(engine::Ease::InOutSine, round / sweep)));
+    const float roundTime = sweep + kNewcomerRest / Pace;
+    const float round = std::fmod(seconds, roundTime);
+    if (round >= sweep || (Sweeps > 0 && seconds >= roundTime * static_cast<float>(Sweeps))) return std::nullopt;
+    const float share = engine::Evaluate(engine::Ease::InOutSine, round / sweep);
+    return Vector2(arc.PointAt(Backwards ? 1 - share : share));
 }
 
 }  // namespace halvane::test
