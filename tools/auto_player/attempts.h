@@ -11,6 +11,7 @@
 namespace halvane::auto_player {
 
 struct Attempt {
+    using Kind = std::variant<test::Player, test::Newcomer>;
     std::filesystem::path LevelFile;
     test::AnyPlayer Player;
     float FrameRate = 60;

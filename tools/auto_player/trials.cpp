@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/math.h"
+
 namespace halvane::auto_player {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr unsigned kClumsySeeds = 5;
 constexpr float kSecondsAlone = 10;
 constexpr std::array kSpinningSpeeds{45.0f, 90.0f, 180.0f};
 constexpr float kSecondsOfSpinning = 40;
+constexpr float kWildSpinning = -8 * 180 / kPi;
+constexpr int kSweepsBeforeGivingUp = 2;
 
 std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, const TrialOptions& options) {
     std::vector<std::pair<Column, Attempt>> plan;
@@ -21,6 +25,12 @@ std::vector<std::pair<Column, Attempt>> Plan(const std::filesystem::path& file, 
     };
     if (options.Newcomer) {
         for (const float pace : kNewcomerPaces) add(&LevelRecord::Newcomer, {.Player = test::Newcomer{pace}});
+        const std::array<test::AnyPlayer, kMistakes.size()> mistakes{test::Newcomer{.IsReversed = true},
+                                                                     test::Spinner(kWildSpinning),
+                                                                     test::Newcomer{.Sweeps = kSweepsBeforeGivingUp}};
+        for (const auto& player : mistakes) {
+            add(&LevelRecord::Mistaken, {.Player = player, .TimeLimit = kSecondsOfMistakes});
+        }
         return plan;
     }
     for (int repeat = 0; repeat < options.Repeats; ++repeat) {
@@ -104,6 +114,13 @@ void PrintRampTable(std::span<const LevelRecord> levels) {
     }
 }
 
+// For a level that was still open: the rings on the rod and the stars so far.
+std::string Describe(const Outcome& outcome) {
+    if (outcome.IsWon) return fmt::format("won {} in {:.1f} s", outcome.Stars, outcome.Seconds);
+    if (outcome.IsLost) return fmt::format("lost in {:.1f} s", outcome.Seconds);
+    return fmt::format("open, {} on, {} so far", outcome.RingsOnRod, outcome.Stars);
+}
+
 }  // namespace
 
 std::vector<std::optional<int>> BlindStars(const LevelRecord& level) {
@@ -145,6 +162,13 @@ void PrintNewcomerTable(std::span<const LevelRecord> levels) {
         fmt::print("{:>3}  {:<14} {:>5}  {}\n", ++number, level.Name, level.Newcomer.front().Rings,
                    Stars(level.Newcomer));
     }
+    fmt::print("\n{:>3}  {:<14}", "", "mistaken");
+    for (const auto mistake : kMistakes) fmt::print("  {:<22}", mistake);
+    for (int number = 0; const LevelRecord& level : levels) {
+        fmt::print("\n{:>3}  {:<14}", ++number, level.Name);
+        for (const Outcome& outcome : level.Mistaken) fmt::print("  {:<22}", Describe(outcome));
+    }
+    fmt::print("\n");
 }
 
 void PrintTable(std::span<const LevelRecord> levels) {

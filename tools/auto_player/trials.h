@@ -21,6 +21,7 @@ struct LevelRecord {
     std::vector<test::Outcome> Spilling;    // the player who means to lose
     std::vector<test::Outcome> Newcomer;    // at each of kNewcomerPaces
     std::vector<test::Outcome> Blind;       // for each of test::BlindPlayers(), its tries; none after a win is played
+    std::vector<test::Outcome> Mistaken;    // at the hand's speed: backwards, spinning wildly, giving up (kMistakes)
 };
 
 // Of the newcomer, against the tutorial's hand: from half to three times its speed, in steps of a twentieth.
@@ -29,6 +30,11 @@ inline constexpr std::array kNewcomerPaces = [] {
     for (std::size_t i = 0; i < paces.size(); ++i) paces[i] = 0.5f + static_cast<float>(i) / 20;
     return paces;
 }();
+
+// How a newcomer may misread the hand, each played for kSecondsOfMistakes.
+inline constexpr std::array<std::string_view, 3> kMistakes{"backwards", "at 8 rad/s", "after two sweeps"};
+inline constexpr std::size_t kGivingUp = 2;
+inline constexpr float kSecondsOfMistakes = 60;
 
 struct TrialOptions {
     bool AllPlayers = false;  // otherwise only the careful one, at 60 frames a second

@@ -86,6 +86,12 @@ std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels) {
                                 levels[i].Name, outcome.Stars, pace));
             }
         }
+        // A lesson that waits for more once the hand has been followed twice leaves the newcomer wondering.
+        const Outcome& gaveUp = levels[i].Mistaken.at(kGivingUp);
+        if (!gaveUp.IsWon && !gaveUp.IsLost) {
+            complaints.push_back(
+                fmt::format("{}: it is still open {} s after two sweeps", levels[i].Name, kSecondsOfMistakes));
+        }
     }
     return complaints;
 }

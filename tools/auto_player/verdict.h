@@ -14,7 +14,8 @@ std::vector<std::string> JudgeGame(std::span<const LevelRecord> levels);
 // The levels that show the tutorial's hand, and the one after them.
 inline constexpr std::size_t kTeachingLevels = 3;
 
-// The newcomer wins every level at every pace, and the first with three stars at up to twice the hand's speed.
+// The newcomer wins every level at every pace, and the first with three stars at up to twice the hand's speed. A
+// newcomer who stops after two sweeps sees every level end.
 std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels);
 
 // Each level is won by some blind player, among the first ten, and none is much harder than the three after it.

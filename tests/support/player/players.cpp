@@ -126,8 +126,9 @@ Player Stepper(float radians, float radiansPerSecond, float restSeconds) {
 std::optional<Vector2> Newcomer::Finger(float seconds) const {
     static const engine::Path arc(belvex::TutorialArc(), engine::PathType::CatmullRom, belvex::kArcResolution);
     const float sweep = belvex::kSweepDuration / Pace;
-    const float round = std::fmod(seconds, sweep + kNewcomerRest / Pace);
-    if (round >= sweep) return std::nullopt;
+    const float roundTime = sweep + kNewcomerRest / Pace;
+    const float round = std::fmod(seconds, roundTime);
+    if (round >= sweep || (Sweeps > 0 && seconds >= roundTime * static_cast<float>(Sweeps))) return std::nullopt;
     const float share = engine::Evaluate(engine::Ease::InOutSine, round / sweep);
     return Vector2(arc.PointAt(IsReversed ? 1 - share : share));
 }

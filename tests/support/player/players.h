@@ -28,10 +28,12 @@ Player Stepper(float radians, float radiansPerSecond, float restSeconds);
 
 // Does what the tutorial's hand shows, over and over, without looking: presses at the start of its arc, sweeps it
 // with the hand's easing at `Pace` times the hand's speed, lifts, and rests before the next press. The rest is as long
-// as the hand takes to fade out and come back, at the same pace.
+// as the hand takes to fade out and come back, at the same pace. The newcomer who gets it wrong sweeps the arc the
+// other way round, or gives up after a few sweeps and leaves the rod alone.
 struct Newcomer {
     float Pace = 1;
     bool IsReversed = false;  // sweeps the arc from its end to its start
+    int Sweeps = 0;           // before it gives up; 0 for no end
 
     // Where the finger presses, in logical pixels, that many seconds after its first press; nothing while it rests.
     std::optional<Vector2> Finger(float seconds) const;
