@@ -44,6 +44,7 @@ class IBelvexSkinsConfig;
 
 namespace halvane {
 
+struct DeepLink;
 struct IAppConfig;
 struct ICurrencyConfig;
 struct IGameConfig;
@@ -66,7 +67,6 @@ class Localization;
 class MainThreadDispatcher;
 class PatternCounter;
 class SkinData;
-class Uri;
 
 using AudioClipPtr = std::shared_ptr<const engine::AudioClip>;
 using GameEntityRefs = std::vector<ecs::EntityRef<GameEntity>>;

@@ -38,34 +38,42 @@ std::string PercentEncode(std::string_view text);
 // A plus sign, and a percent sign without two hexadecimal digits, stay as they are.
 std::string PercentDecode(std::string_view text);
 
-// Values by key, in the order in which the keys came, each key once.
+// Values by key, in the order in which the keys came, each key once. A key is found in logarithmic time, and a query
+// of many thousand keys is read at once in n log n.
 class QueryParameters {
 public:
     using Entry = std::pair<std::string, std::string>;
     using const_iterator = std::vector<Entry>::const_iterator;
 
     QueryParameters() = default;
+    // Where a key occurs twice, the first value counts.
     QueryParameters(std::initializer_list<Entry> entries) {
         for (const Entry& entry : entries) insert(entry);
     }
     // The data of a push message, which comes sorted by key.
-    QueryParameters(const std::map<std::string, std::string>& values) : _entries(values.begin(), values.end()) {}
+    QueryParameters(const std::map<std::string, std::string>& values);
+    // Nothing when a key occurs twice.
+    static std::optional<QueryParameters> FromDistinctKeys(std::vector<Entry> entries);
 
     const_iterator begin() const { return _entries.begin(); }
     const_iterator end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
 
-    const_iterator find(std::string_view key) const { return std::ranges::find(_entries, key, &Entry::first); }
+    const_iterator find(std::string_view key) const;
     // Throws std::out_of_range when the key is missing.
     const std::string& at(std::string_view key) const;
-    // Changes nothing and returns false when the key is there already.
+    // Changes nothing and returns false when the key is there already. Linear in the keys there, so meant for a few.
     bool insert(Entry entry);
 
-    friend bool operator==(const QueryParameters&, const QueryParameters&) = default;
+    friend bool operator==(const QueryParameters& a, const QueryParameters& b) { return a._entries == b._entries; }
 
 private:
+    // The first of _byKey whose key is not less than `key`.
+    std::vector<std::size_t>::const_iterator LowerBound(std::string_view key) const;
+
     std::vector<Entry> _entries;
+    std::vector<std::size_t> _byKey;  // the positions in _entries, in the order of their keys
 };
 
 namespace HttpUtility {

@@ -38,6 +38,29 @@ TEST(UriTest, ReadsOnlyPlainPairsOfAQuery) {
     EXPECT_EQ(HttpUtility::ToString(HttpUtility::ParseQueryString("level=3&b=2&a=1").value()), "level=3&b=2&a=1");
 }
 
+TEST(UriTest, ALongQueryKeepsItsOrderAndFindsEveryKey) {
+    std::string query;
+    for (int key = 20'000; key > 0; --key) query += "k" + std::to_string(key) + "=" + std::to_string(key % 7) + "&";
+    const auto parameters = HttpUtility::ParseQueryString(query + "first=0");
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(HttpUtility::ToString(*parameters), query + "first=0");
+    for (const char* key : {"k20000", "k1", "k12345", "first"}) EXPECT_NE(parameters->find(key), parameters->end());
+    EXPECT_EQ(parameters->find("k0"), parameters->end());
+    EXPECT_EQ(parameters->at("k12345"), "4");
+    EXPECT_EQ(HttpUtility::ParseQueryString(query + "k20000=1"), std::nullopt);
+
+    // Keys that differ only late, or only by a zero byte, are told apart.
+    const auto alike = HttpUtility::ParseQueryString("longer-key-2=b&a%00=d&longer-key-1=a&a=c").value();
+    EXPECT_EQ(HttpUtility::ToString(alike), std::string("longer-key-2=b&a\0=d&longer-key-1=a&a=c", 38));
+    for (const auto& [key, value] : alike) EXPECT_EQ(alike.at(key), value);
+    EXPECT_EQ(HttpUtility::ParseQueryString("longer-key-1=a&longer-key-2=b&longer-key-1=c"), std::nullopt);
+
+    QueryParameters kept = {{"b", "1"}, {"a", "2"}, {"b", "3"}};
+    EXPECT_FALSE(kept.insert({"a", "4"}));
+    EXPECT_EQ(HttpUtility::ToString(kept), "b=1&a=2");
+    EXPECT_EQ(HttpUtility::ToString(std::map<std::string, std::string>{{"b", "1"}, {"a", "2"}}), "a=2&b=1");
+}
+
 TEST(UriTest, PercentEncodingCarriesAnyByte) {
     EXPECT_EQ(PercentEncode("a-1 &=/é"), "a-1%20%26%3D%2F%C3%A9");
     std::string bytes;

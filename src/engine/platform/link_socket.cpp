@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -22,7 +23,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Each link goes over with a zero byte after it; the listener answers with this byte once it has them all.
 constexpr char kTaken = '\x06';
-constexpr std::size_t kMostBytes = 256 * 1024;
 constexpr std::size_t kMostCallers = 16;
 constexpr auto kLongestHandOver = std::chrono::seconds(5);
 
@@ -104,6 +104,19 @@ std::optional<std::vector<std::string>> SplitLinks(std::string_view received) {
 
 }  // namespace
 
+std::size_t HandOverSize(const std::vector<std::string>& links) {
+    std::size_t size = 0;
+    for (const std::string& link : links) size += link.size() + 1;
+    return size;
+}
+
+void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view whose) {
+    if (links.size() <= kMostLinksOfAStart) return;
+    LogWarn("Dropping {} of the {} links of {}: a start opens {} at most", links.size() - kMostLinksOfAStart,
+            links.size(), whose, kMostLinksOfAStart);
+    links.resize(kMostLinksOfAStart);
+}
+
 fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
     const fs::path folder = UserRuntimeFolder(program);
     std::error_code failed;
@@ -113,6 +126,8 @@ fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
 }
 
 bool HandOverLinks(const fs::path& socket, const std::vector<std::string>& links, std::chrono::milliseconds patience) {
+    // The listener would hang up half way, and take a start that it cannot hear for one that it can.
+    if (HandOverSize(links) > kMostHandOverBytes) return false;
     const auto address = AddressOf(socket);
     const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!address || connection.Get() < 0) return false;
@@ -193,8 +208,8 @@ bool LinkListener::Serve(Caller& caller, const std::function<void(std::vector<st
         const ssize_t received = recv(caller.Descriptor, buffer, sizeof buffer, 0);
         if (received > 0) {
             caller.Received.append(buffer, std::size_t(received));
-            if (caller.Received.size() <= kMostBytes) continue;
-            LogWarn("Ignoring the links of another start: they come to more than {} bytes", kMostBytes);
+            if (caller.Received.size() <= kMostHandOverBytes) continue;
+            LogWarn("Ignoring the links of another start: they come to more than {} bytes", kMostHandOverBytes);
             return true;
         }
         if (received == 0) break;
@@ -214,6 +229,7 @@ bool LinkListener::Serve(Caller& caller, const std::function<void(std::vector<st
     }
     // The start ends as soon as it hears this, so an answer that cannot be sent changes nothing here.
     SendAll(caller.Descriptor, std::string_view(&kTaken, 1));
+    DropLinksPastTheBound(*links, "another start");
     onStart(std::move(*links));
     return true;
 }

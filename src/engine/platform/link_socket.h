@@ -18,8 +18,21 @@ namespace halvane::engine {
 // Where the program that uses that data folder listens. Reads the environment and touches nothing.
 std::filesystem::path LinkSocketPath(std::string_view program, const std::filesystem::path& dataFolder);
 
+// One hand-over carries links that come to at most this many bytes, with a zero byte after each.
+constexpr std::size_t kMostHandOverBytes = 256 * 1024;
+// A start opens at most this many links, and drops the others. Links that arrive together replace one another before
+// any processor sees them, so only the last can act, and the others could only add lines to the log.
+constexpr std::size_t kMostLinksOfAStart = 16;
+
+// The bytes that the links take in a hand-over.
+std::size_t HandOverSize(const std::vector<std::string>& links);
+
+// Keeps the first kMostLinksOfAStart links, and drops the others with one warning that counts them.
+void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view whose);
+
 // The second start's side: hands the links over, none or many, and waits up to `patience` for the running program to
-// take them. False when no program of this user listens there, or when it did not take them in time.
+// take them. False when no program of this user listens there, or when it did not take them in time; and at once,
+// without asking, when they come to more than kMostHandOverBytes.
 bool HandOverLinks(const std::filesystem::path& socket, const std::vector<std::string>& links,
                    std::chrono::milliseconds patience = std::chrono::seconds(10));
 
@@ -36,7 +49,8 @@ public:
     bool IsListening() const { return _descriptor >= 0; }
 
     // Without waiting: calls `onStart` with the links of each start that has handed them over in full since the last
-    // call, and lets that start go. A start that sends too much, or is too slow about it, is dropped with a warning.
+    // call, at most kMostLinksOfAStart of them, and lets that start go. A start that sends too much, or is too slow
+    // about it, is dropped with a warning.
     void Poll(const std::function<void(std::vector<std::string> links)>& onStart);
 
 private:

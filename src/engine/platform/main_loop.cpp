@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "engine/audio/mixer.h"
@@ -52,6 +53,24 @@ void KeepFreedMemory() {
 #endif
 }
 
+// Said at once, when this start can neither hand its links over nor open them itself.
+std::runtime_error LinksTooLong(const std::vector<std::string>& links) {
+    constexpr const char* kWords =
+        "The game is already running, and these links are too long to hand over to it: they come to {} bytes, and it "
+        "takes {} at most";
+    return std::runtime_error(fmt::format(kWords, HandOverSize(links), kMostHandOverBytes));
+}
+
+// Whether a running program holds the data folder, without waiting for it to listen or to go.
+bool IsHeldByAnotherStart(const std::filesystem::path& dataFolder) {
+    try {
+        const FolderLock probe(dataFolder);
+        return false;
+    } catch (const FolderInUseError&) {
+        return true;
+    }
+}
+
 // Links of a later start arrive as any link does, and the window comes to the front for them.
 void TakeLinksOfOtherStarts(LinkListener& listener, Engine& engine, Window& window) {
     listener.Poll([&](std::vector<std::string> links) {
@@ -89,13 +108,18 @@ std::unique_ptr<Engine> OpenEngine(const ProgramSettings& settings, const std::f
     const auto giveUp = SteadyClock::now() + kLongestWaitForOtherStart;
     for (;;) {
         try {
-            return std::make_unique<Engine>(EngineSettings{
+            auto engine = std::make_unique<Engine>(EngineSettings{
                 .AssetFolders = {settings.AssetFolder.empty() ? FindAssetFolder(settings.Name) : settings.AssetFolder},
                 .DataFolder = UserDataFolder(settings.Name),
                 .StateFolder = UserStateFolder(settings.Name),
-                .Links = settings.Links,
             });
+            // Only now is it sure that this start opens its links itself.
+            std::vector<std::string> links = settings.Links;
+            DropLinksPastTheBound(links, "the command line");
+            for (std::string& link : links) engine->ReceiveLink(std::move(link));
+            return engine;
         } catch (const FolderInUseError&) {
+            if (HandOverSize(settings.Links) > kMostHandOverBytes) throw LinksTooLong(settings.Links);
             // The other program may be starting, and not listen yet, or quitting.
             if (SteadyClock::now() >= giveUp) throw;
         }
@@ -128,6 +152,9 @@ int RunProgram(const ProgramSettings& settings, const std::function<std::unique_
         // The program that runs already keeps the log, and this start has nothing to add to it.
         const auto socket = LinkSocketPath(settings.Name, UserDataFolder(settings.Name));
         if (HandOverLinks(socket, settings.Links)) return EXIT_SUCCESS;
+        if (HandOverSize(settings.Links) > kMostHandOverBytes && IsHeldByAnotherStart(UserDataFolder(settings.Name))) {
+            throw LinksTooLong(settings.Links);
+        }
         log.emplace(OpenProgramLog(UserStateFolder(settings.Name) / (settings.Name + ".log"), settings.Verbose));
         Run(settings, makeApplication, socket);
         return EXIT_SUCCESS;

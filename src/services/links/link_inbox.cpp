@@ -2,6 +2,7 @@
 
 #include "contexts/contexts.h"
 #include "sdk/analytics_suite/analytics_suite.h"
+#include "services/links/deep_link.h"
 #include "util/logging/logger.h"
 #include "util/main_thread_dispatcher.h"
 #include "util/uri.h"
@@ -17,8 +18,8 @@ LinkInbox::LinkInbox(AppContext& app) : _app(&app), _dispatcher(app.mainThreadDi
 
 void LinkInbox::OnDynamicLink(const std::string& url) const {
     _dispatcher->Queue([app = _app, url] {
-        if (const auto link = Uri::Parse(url)) {
-            app->ReplaceDynamicLink(std::make_shared<const Uri>(*link));
+        if (auto link = Uri::Parse(url)) {
+            app->ReplaceDynamicLink(std::make_shared<const DeepLink>(std::move(*link)));
         } else {
             kInboxLogger.Warn("Ignoring the malformed link \"{}\"", PercentEncode(url));
         }

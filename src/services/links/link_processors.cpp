@@ -1,13 +1,8 @@
 #include "services/links/link_processors.h"
 
-#include "util/logging/logger.h"
+#include "services/links/deep_link.h"
 
 namespace halvane {
-namespace {
-
-constexpr Logger kLogger("DynamicLinks");
-
-}  // namespace
 
 bool KeyedProcessor::Take(const QueryParameters& values) {
     QueryParameters required;
@@ -22,11 +17,9 @@ bool KeyedProcessor::Take(const QueryParameters& values) {
 
 void AbstractDynamicLinkProcessor::Process(Contexts& contexts) {
     if (!contexts.app.hasDynamicLink()) return;
-    const Uri& link = *contexts.app.dynamicLink().Value;
-    const auto query = HttpUtility::ParseQueryString(link);
-    if (!query) {
-        kLogger.Warn("Ignoring the link \"{}\": a key occurs twice", link.ToString());
-    } else if (Take(*query)) {
+    // A query with a key twice is for no processor; the list logs it once, after them all.
+    const std::optional<QueryParameters>& query = contexts.app.dynamicLink().Value->Query;
+    if (query && Take(*query)) {
         contexts.app.RemoveDynamicLink();
         Execute(contexts);
     }

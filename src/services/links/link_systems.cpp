@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "contexts/contexts.h"
+#include "services/links/deep_link.h"
 #include "services/links/link_processors.h"
 #include "services/tracking/tracking_service.h"
 #include "util/logging/logger.h"
-#include "util/uri.h"
 
 namespace halvane {
 namespace {
@@ -27,12 +27,13 @@ std::string KeysActedOn(const ecs::Feature& list) {
     return choices.empty() ? "" : fmt::format("{}", fmt::join(choices, ", or "));
 }
 
-std::string WhyIgnored(const Uri& link, const QueryParameters& query, const std::string& keysActedOn) {
+std::string WhyIgnored(const DeepLink& link, const std::string& keysActedOn) {
+    if (!link.Query) return "a key occurs twice";
     std::vector<std::string> keys;
-    for (const auto& [key, value] : query) keys.push_back(key);
-    const std::string found = link.Query().empty() ? "it has no query"
-                              : keys.empty()       ? "its query has no key=value"
-                                                   : fmt::format("it has {}", fmt::join(keys, " and "));
+    for (const auto& [key, value] : *link.Query) keys.push_back(key);
+    const std::string found = link.Address.Query().empty() ? "it has no query"
+                              : keys.empty()               ? "its query has no key=value"
+                                                           : fmt::format("it has {}", fmt::join(keys, " and "));
     return keysActedOn.empty() ? found + ", and nothing in the game acts on links"
                                : fmt::format("{}, and the game acts on links with {}", found, keysActedOn);
 }
@@ -43,10 +44,8 @@ DynamicLinkSystems::DynamicLinkSystems(Contexts& contexts) : _app(contexts.app) 
     contexts.app.SetDynamicLinkSystems(this);
     AddReactive("TrackDynamicLinkSystem", contexts.app, AppMatcher::DynamicLink().Added(), [this](AppEntity& entity) {
         _arrived = entity.dynamicLink().Value;
-        const auto query = HttpUtility::ParseQueryString(*entity.dynamicLink().Value);
-        if (!query) Logger("DynamicLinks").Warn("Tracking a link without its id: a key occurs twice");
         // The reports count a link as a notification.
-        TrackingService::Instance().TrackNotificationOpen(query ? IdIn(*query) : std::string());
+        TrackingService::Instance().TrackNotificationOpen(_arrived->Query ? IdIn(*_arrived->Query) : std::string());
     });
 }
 
@@ -55,12 +54,8 @@ void DynamicLinkSystems::Execute() {
     Feature::Execute();
     const auto arrived = std::exchange(_arrived, nullptr);
     if (!arrived || !_app.hasDynamicLink() || _app.dynamicLink().Value != arrived) return;
-    // A link with a key twice has been reported by the processors.
-    if (const auto query = HttpUtility::ParseQueryString(*arrived)) {
-        Logger("DynamicLinks")
-            .Warn("Ignoring the link \"{}\": {}", arrived->ToString(),
-                  WhyIgnored(*arrived, *query, KeysActedOn(*this)));
-    }
+    Logger("DynamicLinks")
+        .Warn("Ignoring the link \"{}\": {}", arrived->Address.ToString(), WhyIgnored(*arrived, KeysActedOn(*this)));
 }
 
 NotificationSystems::NotificationSystems(Contexts& contexts) {

@@ -9,7 +9,7 @@
 
 namespace halvane {
 
-class Uri;
+struct DeepLink;
 
 // After its members have run, a link that none of them consumed is logged with the reason.
 class DynamicLinkSystems : public ecs::Feature {
@@ -20,7 +20,7 @@ public:
 
 private:
     AppContext& _app;
-    std::shared_ptr<const Uri> _arrived;  // in this run, before the processors saw it
+    std::shared_ptr<const DeepLink> _arrived;  // in this run, before the processors saw it
 };
 
 class NotificationSystems : public ecs::Feature {

@@ -88,6 +88,23 @@ TEST_F(LinkSocket, AStartHandsOverItsLinksAsTheyWere) {
         EXPECT_EQ(HandOver(listener, links), std::pair(std::vector<std::vector<std::string>>{links}, true));
 }
 
+TEST_F(LinkSocket, AStartHandsOverABoundedNumberOfLinksAndRefusesTooManyBytesAtOnce) {
+    LinkListener listener(_socket);
+    const auto [heard, taken] = HandOver(listener, std::vector<std::string>(200'000));
+    EXPECT_TRUE(taken);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].size(), kMostLinksOfAStart);
+    EXPECT_THAT(_log.Lines(), ElementsAre(HasSubstr("Dropping 199984 of the 200000 links of another start")));
+
+    // Nothing reaches the listener, which would otherwise hang up half way and complain.
+    _log.Clear();
+    const std::vector<std::string> tooLong = {std::string(kMostHandOverBytes / 2, 'x'),
+                                              std::string(kMostHandOverBytes / 2, 'y')};
+    EXPECT_EQ(HandOverSize(tooLong), kMostHandOverBytes + 2);
+    EXPECT_EQ(HandOver(listener, tooLong), std::pair(std::vector<std::vector<std::string>>{}, false));
+    EXPECT_THAT(_log.Lines(), ElementsAre());
+}
+
 TEST_F(LinkSocket, ASocketLeftByAKilledProgramIsReplaced) {
     {
         // A listener that dies without removing its socket.

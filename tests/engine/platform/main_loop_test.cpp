@@ -1,10 +1,12 @@
 #include "engine/platform/main_loop.h"
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
 #include "engine/platform/frame_limiter.h"
 #include "engine/platform/link_socket.h"
 #include "engine/platform/window.h"
@@ -20,11 +22,14 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// Asks to be ended in its second frame.
+// Asks to be ended in its second frame, and counts the links that it receives.
 class ShortRun final : public Application {
 public:
-    explicit ShortRun(std::string& calls) : _calls(calls) {}
+    ShortRun(std::string& calls, int& links) : _calls(calls), _links(links) {}
 
+    void OnStart() override {
+        Engine::Instance().SetLinkHandler([this](const std::string&) { ++_links; });
+    }
     void OnFrame() override {
         _calls += Scene::Instance().Find("MessageBox") ? "notice " : "frame ";
         if (++_frames == 2) std::raise(SIGTERM);
@@ -37,6 +42,7 @@ public:
 
 private:
     std::string& _calls;
+    int& _links;
     int _frames = 0;
 };
 
@@ -49,7 +55,7 @@ protected:
     int RunGame(std::vector<std::string> links = {}) {
         testing::internal::CaptureStderr();
         const int code = RunProgram({.Title = "Game", .Name = "game", .Links = std::move(links)},
-                                    [this] { return std::make_unique<ShortRun>(_calls); });
+                                    [this] { return std::make_unique<ShortRun>(_calls, _links); });
         _errors = testing::internal::GetCapturedStderr();
         return code;
     }
@@ -61,6 +67,7 @@ protected:
     test::ScopedVariable _video{"SDL_VIDEODRIVER", "offscreen"};
     test::ScopedVariable _speakers{"ALSOFT_DRIVERS", "null"};
     std::string _calls;
+    int _links = 0;
     std::string _errors;
 };
 
@@ -68,6 +75,12 @@ TEST_F(MainLoop, ASignalPausesQuitsAndSaves) {
     EXPECT_EQ(RunGame(), 0) << _errors;
     EXPECT_EQ(_calls, "frame frame pause quit");
     EXPECT_EQ(Preferences(_folder.Path() / "game").GetInt("Saved"), 1);
+}
+
+TEST_F(MainLoop, AStartOpensABoundedNumberOfItsLinks) {
+    EXPECT_EQ(RunGame(std::vector<std::string>(kMostLinksOfAStart + 5, "game://open")), 0) << _errors;
+    EXPECT_EQ(_links, int(kMostLinksOfAStart));
+    EXPECT_THAT(_errors, HasSubstr("Dropping 5 of the 21 links of the command line"));
 }
 
 TEST_F(MainLoop, DamagedSavesAreShownToThePlayerWithoutStoppingTheGame) {
@@ -96,6 +109,28 @@ TEST_F(MainLoop, AStartThatFindsTheDataHeldHandsItsLinksToTheHolderOnceItListens
     holder.join();
     EXPECT_EQ(_calls, "");
     EXPECT_THAT(heard, testing::ElementsAre("game://open?level=2"));
+}
+
+TEST_F(MainLoop, LinksTooLongForTheRunningGameAreRefusedAtOnceInPlainWords) {
+    const std::filesystem::path data = _folder.Path() / "game";
+    const FolderLock held(data);
+    LinkListener listener(LinkSocketPath("game", data));
+    std::atomic<bool> done = false;
+    bool heard = false;
+    std::thread holder([&] {
+        while (!done) {
+            listener.Poll([&](std::vector<std::string>) { heard = true; });
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    EXPECT_NE(RunGame({"game://open?level=2&padding=" + std::string(300'000, 'x')}), 0);
+    done = true;
+    holder.join();
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(_calls, "");
+    EXPECT_THAT(_errors, HasSubstr("these links are too long to hand over"));
+    EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+    EXPECT_FALSE(std::filesystem::exists(data / "game.log"));
 }
 
 TEST_F(MainLoop, NoDisplayOrNoOpenGlIsOneLineAndAFailure) {

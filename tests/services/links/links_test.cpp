@@ -111,6 +111,19 @@ TEST_F(LinksTest, TheFirstProcessorThatFindsItsKeysConsumesTheLink) {
     EXPECT_EQ(GameState().score().Value, 3);
 }
 
+TEST_F(LinksTest, ALinkWithAKeyTwiceIsLoggedOnceHoweverManyProcessorsSeeIt) {
+    Start();
+    using System = DynamicLinkProcessorSystem<GiftProcessor<AbstractDynamicLinkProcessor>>;
+    for (int count = 0; count < 2; ++count) App().dynamicLinkSystems().value->Add<System>(AllContexts());
+    Log().Clear();
+    LinkInbox(App()).OnDynamicLink("belvex://open?gift=1&level=2&gift=1");
+    Step();
+    EXPECT_THAT(Log().Lines(engine::LogLevel::Warn),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"belvex://open?gift=1&level=2&gift=1\""),
+                                                    testing::HasSubstr("a key occurs twice"))));
+    EXPECT_TRUE(App().hasDynamicLink());
+}
+
 TEST_F(LinksTest, EveryPushMessageIsReportedAndProcessedOnTheMainThread) {
     Start();
     GameState().ReplaceScore(0);
