@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/storage/database.h"
+#include "engine/storage/file_layout.h"
 #include "engine/storage/preference_file.h"
 #include "support/engine_harness.h"
 
@@ -221,9 +222,9 @@ protected:
     }
     void StartWith(const std::string& log) { StartWith(_database, log); }
 
-    std::string Flipped(std::size_t at) const {
+    std::string Flipped(std::size_t at, int bit = 4) const {
         std::string log = _log;
-        log[at] ^= 0x10;
+        log[at] ^= static_cast<char>(1 << bit);
         return log;
     }
 
@@ -245,11 +246,12 @@ TEST_F(WriteAheadLogTest, WhatACrashCutShortIsDroppedWithoutAWord) {
 
 TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
     const std::pair<std::string, int> cases[] = {
-        {Flipped(kHeader + 24 + 100), 7},          // the first frame's page
-        {Flipped(kHeader + 10 * kFrame + 2), 19},  // a later frame's page number
-        {Flipped(kHeader + 3 * kFrame + 16), 12},  // a stored checksum
-        {Flipped(12), 7},                          // the log's header
-        {std::string(3 * kFrame, '\x5a'), 7},      // nothing like a log
+        {Flipped(kHeader + 24 + 100), 7},           // the first frame's page
+        {Flipped(kHeader + 10 * kFrame + 2), 19},   // a later frame's page number
+        {Flipped(kHeader + 3 * kFrame + 16), 12},   // a stored checksum
+        {Flipped(kHeader + 29 * kFrame + 20), 38},  // that of the frame in front of the last commit
+        {Flipped(12), 7},                           // the log's header
+        {std::string(3 * kFrame, '\x5a'), 7},       // nothing like a log
     };
     int number = 0;
     for (const auto& [log, coins] : cases) {
@@ -266,6 +268,38 @@ TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
         StartWith(database, logAfter);
         EXPECT_EQ(Store().GetInt("Coins"), 100) << number;
         EXPECT_FALSE(Store().TakeNotice()) << number;
+    }
+}
+
+// Each bit of a byte in each field of the header and of the last three frames, flipped in turn. Only damage to the last
+// commit's own frame looks like a write that a crash cut short.
+TEST_F(WriteAheadLogTest, DamageToAnyFieldInFrontOfTheLastCommitIsTold) {
+    struct Field {
+        const char* name;
+        std::size_t at;
+    };
+    const Field header[] = {{"magic", 3},       {"version", 5},      {"page size", 10}, {"checkpoint", 13},
+                            {"first salt", 17}, {"second salt", 22}, {"first sum", 25}, {"second sum", 31}};
+    const Field frame[] = {{"page number", 3}, {"commit size", 6}, {"first salt", 9},   {"second salt", 14},
+                           {"first sum", 16},  {"second sum", 23}, {"page", 24 + 1000}, {"page end", kFrame - 1}};
+    const std::size_t frames = (_log.size() - kHeader) / kFrame;
+    ASSERT_EQ(frames, 31);
+    const fs::path log = Folder().Path() / "log";
+    const auto expect = [&](std::size_t at, bool isDamaged, std::size_t length, const std::string& where) {
+        for (int bit = 0; bit < 8; ++bit) {
+            Folder().Write(log, Flipped(at, bit));
+            const LogReplay replay = ReadLog(log);
+            EXPECT_EQ(replay.IsDamaged, isDamaged) << where << ", bit " << bit;
+            EXPECT_EQ(replay.Length, length) << where << ", bit " << bit;
+        }
+    };
+    for (const Field& field : header) expect(field.at, true, 0, std::string("header's ") + field.name);
+    for (std::size_t index = frames - 3; index < frames; ++index) {
+        for (const Field& field : frame) {
+            const bool isLast = index == frames - 1;
+            expect(kHeader + index * kFrame + field.at, !isLast, kHeader + index * kFrame,
+                   fmt::format("frame {}'s {}", index, field.name));
+        }
     }
 }
 
