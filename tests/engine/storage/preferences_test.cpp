@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/database.h"
@@ -26,13 +28,13 @@ std::string Content(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-// No file can be written to while this lives.
+// No file can grow beyond that many bytes while this lives.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit full{room, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &_limit);
@@ -69,6 +71,12 @@ private:
 class PreferencesTest : public testing::Test, public test::EngineHarness {
 protected:
     static Preferences& Store() { return Preferences::Instance(); }
+    // What the popup shows, and the player reads.
+    static std::string ReadNotice() {
+        std::string notice = Store().TakeNotice().value_or("");
+        Store().NoticeSeen(notice);
+        return notice;
+    }
 
     void SaveCoinsAndStop(int coins) {
         Store().SetInt("Coins", coins);
@@ -145,7 +153,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUnchangedAndThePlayerToldWhere) {
         Folder().Write(_file, content);
         RestartEngine();
         const std::string kept = _file.string() + ".damaged-" + std::to_string(++number);
-        EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr(kept));
+        EXPECT_THAT(ReadNotice(), HasSubstr(kept));
         EXPECT_FALSE(Store().HasKey("Coins"));
         SaveCoinsAndStop(number);
         EXPECT_TRUE(Content(kept) == content) << kept;
@@ -171,6 +179,7 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideOrReadsBackWhole) {
         Folder().Write(_file, content);
         Preferences store(_data);
         if (const auto notice = store.TakeNotice()) {
+            store.NoticeSeen(*notice);
             ASSERT_THAT(*notice, HasSubstr(kept.string())) << cut;
             ASSERT_TRUE(Content(kept) == content) << cut;
             fs::remove(kept);
@@ -257,7 +266,7 @@ TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
     for (const auto& [log, coins] : cases) {
         StartWith(log);
         const std::string kept = LogOf(_file).string() + ".damaged-" + std::to_string(++number);
-        EXPECT_THAT(Store().TakeNotice().value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
+        EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
         EXPECT_TRUE(Content(kept) == log) << number;
         EXPECT_EQ(Store().GetInt("Coins"), coins) << number;
         // What is left of the damage must not be taken for new damage after a crash.
@@ -368,22 +377,100 @@ TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
 
 TEST_F(WriteAheadLogTest, DamageThatCannotBeKeptIsLeftAsItIs) {
     const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    // The disk is full from the start, and part way through the copy.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{damaged.size() / 2}}) {
+        Folder().Write(_file, _database);
+        Folder().Write(LogOf(_file), damaged);
+        {
+            const FullDisk full(room);
+            RestartEngine();
+            EXPECT_THAT(Store().TakeNotice().value_or(""),
+                        AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")))
+                << room;
+            EXPECT_EQ(Store().GetInt("Coins"), 19);
+            Store().SetInt("Coins", 100);
+            Step();
+        }
+        Engine().Quit();
+        StopEngine();
+        EXPECT_TRUE(Content(LogOf(_file)) == damaged) << room;
+        for (const auto& entry : fs::directory_iterator(_data)) {
+            EXPECT_THAT(entry.path().string(), Not(HasSubstr("damaged"))) << room;
+        }
+        EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
+    }
+}
+
+// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it is done.
+int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        if (room) {
+            const rlimit full{*room, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &full);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+        const Preferences store(folder);
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+TEST_F(WriteAheadLogTest, DamageIsToldWholeAndOnceAcrossKills) {
+    const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    const fs::path kept = LogOf(_file).string() + ".damaged-1";
     Folder().Write(_file, _database);
     Folder().Write(LogOf(_file), damaged);
-    {
-        const FullDisk full;
+    // Killed while it copies the log,
+    EXPECT_EQ(StartUntilKilled(_data, damaged.size() / 2), SIGXFSZ);
+    EXPECT_FALSE(fs::exists(kept));
+    // once it has made the copy,
+    Folder().Write(kept, damaged);
+    // and once it has cut the log, before the player sees the popup.
+    EXPECT_EQ(StartUntilKilled(_data), SIGKILL);
+    EXPECT_TRUE(Content(LogOf(_file)) != damaged);
+    for (int start = 0; start < 2; ++start) {
         RestartEngine();
-        EXPECT_THAT(Store().TakeNotice().value_or(""),
-                    AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")));
         EXPECT_EQ(Store().GetInt("Coins"), 19);
-        Store().SetInt("Coins", 100);
-        Step();
+        const auto notice = Store().TakeNotice();
+        EXPECT_THAT(notice.value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << start;
+        EXPECT_THAT(notice.value_or(""), Not(HasSubstr("\n"))) << start;
     }
-    Engine().Quit();
-    StopEngine();
-    EXPECT_TRUE(Content(LogOf(_file)) == damaged);
-    EXPECT_FALSE(fs::exists(LogOf(_file).string() + ".damaged-1"));
-    EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
+    Store().NoticeSeen(Store().TakeNotice().value_or("") + "?");
+    Store().NoticeSeen(Content(_file.string() + ".notice"));
+    RestartEngine();
+    EXPECT_FALSE(Store().TakeNotice());
+    EXPECT_TRUE(Content(kept) == damaged);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(_data)) files.insert(entry.path().filename());
+    EXPECT_THAT(files, testing::ElementsAre("preferences.db", "preferences.db-shm", "preferences.db-wal",
+                                            "preferences.db-wal.damaged-1"));
+}
+
+// With a log and no index of it, which SQLite could not write there.
+TEST_F(WriteAheadLogTest, ALogInAReadOnlyFolderIsRead) {
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {_log, 40, "cannot be saved. This folder cannot be written"},
+        {Flipped(kHeader + 10 * kFrame + 2), 19, "cannot be kept: This folder cannot be written"},
+    };
+    for (const auto& [log, coins, told] : cases) {
+        Folder().Write(_file, _database);
+        Folder().Write(LogOf(_file), log);
+        {
+            const Restriction readOnly(_data, fs::perms(0444));
+            RestartEngine();
+            EXPECT_EQ(Store().GetInt("Coins"), coins);
+            Store().SetInt("Coins", 100);
+            Step();
+            EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr(told));
+        }
+        StopEngine();
+        EXPECT_TRUE(Content(LogOf(_file)) == log);
+    }
 }
 
 }  // namespace
