@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -190,7 +191,9 @@ void Preferences::Set(std::string_view key, StoredValue value) {
 
 void Preferences::NoticeSeen(const std::string& notice) {
     const auto seen = [&](const std::string& problem) { return notice.find(problem) != std::string::npos; };
-    if (std::erase_if(_untold, seen) > 0) KeepUntold();
+    if (std::erase_if(_untold, seen) == 0) return;
+    LogInfo("The player has seen what was told of the saves");
+    KeepUntold();
 }
 
 void Preferences::Report(const std::string& problem, std::string_view cause, Telling telling) {
