@@ -68,6 +68,31 @@ private:
     fs::path _folder;
 };
 
+// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it is done.
+int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        if (room) {
+            rlimit full{};
+            getrlimit(RLIMIT_FSIZE, &full);
+            full.rlim_cur = *room;
+            setrlimit(RLIMIT_FSIZE, &full);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+        try {
+            const Preferences store(folder);
+            std::raise(SIGKILL);
+        } catch (...) {
+        }
+        _exit(EXIT_FAILURE);  // not on into the other tests
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
 class PreferencesTest : public testing::Test, public test::EngineHarness {
 protected:
     static Preferences& Store() { return Preferences::Instance(); }
@@ -401,25 +426,6 @@ TEST_F(WriteAheadLogTest, DamageThatCannotBeKeptIsLeftAsItIs) {
     }
 }
 
-// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it is done.
-int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        if (room) {
-            const rlimit full{*room, RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &full);
-            std::signal(SIGXFSZ, SIG_DFL);
-        }
-        const Preferences store(folder);
-        std::raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
-}
-
 TEST_F(WriteAheadLogTest, DamageIsToldWholeAndOnceAcrossKills) {
     const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
     const fs::path kept = LogOf(_file).string() + ".damaged-1";
@@ -433,17 +439,18 @@ TEST_F(WriteAheadLogTest, DamageIsToldWholeAndOnceAcrossKills) {
     // and once it has cut the log, before the player sees the popup.
     EXPECT_EQ(StartUntilKilled(_data), SIGKILL);
     EXPECT_TRUE(Content(LogOf(_file)) != damaged);
-    for (int start = 0; start < 2; ++start) {
+    // Told once at each start, until the player taps the popup away.
+    for (int start = 0; start < 3; ++start) {
         RestartEngine();
         EXPECT_EQ(Store().GetInt("Coins"), 19);
-        const auto notice = Store().TakeNotice();
-        EXPECT_THAT(notice.value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << start;
-        EXPECT_THAT(notice.value_or(""), Not(HasSubstr("\n"))) << start;
+        const std::string notice = Store().TakeNotice().value_or("");
+        if (start == 2) {
+            EXPECT_EQ(notice, "");
+            continue;
+        }
+        EXPECT_THAT(notice, AllOf(HasSubstr("may be missing"), HasSubstr(kept), Not(HasSubstr("\n")))) << start;
+        if (start == 1) Store().NoticeSeen(notice);
     }
-    Store().NoticeSeen(Store().TakeNotice().value_or("") + "?");
-    Store().NoticeSeen(Content(_file.string() + ".notice"));
-    RestartEngine();
-    EXPECT_FALSE(Store().TakeNotice());
     EXPECT_TRUE(Content(kept) == damaged);
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(_data)) files.insert(entry.path().filename());
