@@ -1,6 +1,7 @@
 #include "engine/canvas/message_box.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -19,7 +20,14 @@ constexpr float kCardWidth = 920;
 constexpr float kButtonHeight = 136;
 
 class CloseOnClick final : public Behaviour, public IPointerClickHandler {
-    void OnPointerClick(const PointerEvent&) override { GetNode().Destroy(); }
+public:
+    std::function<void()> OnClosed;
+
+private:
+    void OnPointerClick(const PointerEvent&) override {
+        GetNode().Destroy();
+        if (OnClosed) std::exchange(OnClosed, nullptr)();
+    }
 };
 
 // Rounded when the assets have a card, and a plain rectangle otherwise.
@@ -41,10 +49,10 @@ void AddText(Node& parent, std::string name, std::string_view content, float siz
 
 }  // namespace
 
-Node& ShowMessageBox(std::string_view title, std::string_view text) {
+Node& ShowMessageBox(std::string_view title, std::string_view text, std::function<void()> onClosed) {
     return Scene::Instance().Build("MessageBox", nullptr, [&](Node& root) {
         root.Add<Canvas>().SetSortOrder(kCanvasOrder);
-        root.Add<CloseOnClick>();
+        root.Add<CloseOnClick>().OnClosed = std::move(onClosed);
         root.AddChild("Shade").Add<Image>().SetColor(kInk.WithAlpha(0.6f));
 
         Node& card = AddPanel(root, "Card", kWhite);

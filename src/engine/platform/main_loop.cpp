@@ -91,7 +91,10 @@ void RunFrames(Engine& engine, Window& window, LinkListener& listener) {
             continue;
         }
 
-        if (const auto notice = Preferences::Instance().TakeNotice()) ShowMessageBox("Saved progress", *notice);
+        if (const auto notice = Preferences::Instance().TakeNotice()) {
+            ShowMessageBox("Saved progress", *notice,
+                           [notice = *notice] { Preferences::Instance().NoticeSeen(notice); });
+        }
         const auto now = SteadyClock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Renderer::Instance().Draw();

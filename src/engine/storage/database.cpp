@@ -88,9 +88,11 @@ std::optional<StoredValue> Statement::Column(int index) const {
 Database::Database(const std::filesystem::path& file, Access access) : _handle(nullptr, sqlite3_close_v2) {
     const bool writes = access == Access::Write;
     const std::string uri = FileUri(file) + (access == Access::Snapshot ? "?immutable=1" : "");
-    const int flags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | (writes ? SQLITE_OPEN_CREATE : 0);
+    const bool locks = access != Access::Unlocked;
+    const int flags =
+        SQLITE_OPEN_URI | (locks ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (writes ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags, locks ? nullptr : "unix-none");
     _handle.reset(connection);
     Check(result, connection);
     sqlite3_busy_timeout(connection, writes ? kWritePatienceMilliseconds : kReadPatienceMilliseconds);

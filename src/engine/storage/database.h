@@ -58,6 +58,8 @@ public:
     enum class Access {
         Write,     // makes the file when it is missing
         Read,      // leaves the file and its write-ahead log as they are
+        Unlocked,  // reads without locks, so that in exclusive mode nothing is written beside the file; for saves
+                   // that nothing else writes to
         Snapshot,  // needs nothing written beside the file, but does not see the write-ahead log
     };
 

@@ -63,10 +63,12 @@ std::vector<unsigned char> ReadBytes(const fs::path& file, std::uintmax_t limit)
     return bytes;
 }
 
+using Sums = std::array<std::uint32_t, 2>;
+
 // The log's running checksum: two sums over pairs of words, each frame going on from the sums of the one before.
 class Checksum {
 public:
-    Checksum(bool isBigEndian, std::array<std::uint32_t, 2> start) : _isBigEndian(isBigEndian), _sums(start) {}
+    Checksum(bool isBigEndian, Sums start) : _isBigEndian(isBigEndian), _sums(start) {}
 
     Checksum& Add(Bytes bytes) {
         for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
@@ -76,7 +78,7 @@ public:
         return *this;
     }
 
-    bool Matches(Bytes stored) const { return BigEndian(stored, 0) == _sums[0] && BigEndian(stored, 4) == _sums[1]; }
+    Sums Result() const { return _sums; }
 
 private:
     std::uint32_t Word(Bytes bytes, std::size_t at) const {
@@ -84,10 +86,10 @@ private:
     }
 
     bool _isBigEndian;
-    std::array<std::uint32_t, 2> _sums;
+    Sums _sums;
 };
 
-std::array<std::uint32_t, 2> StoredSums(Bytes stored) {
+Sums StoredSums(Bytes stored) {
     return {BigEndian(stored, 0), BigEndian(stored, 4)};
 }
 
@@ -104,7 +106,8 @@ LogReplay ReadLog(const fs::path& log) {
     const Bytes header = bytes.first(kLogHeaderSize);
     const bool isBigEndian = (magic & 1) != 0;
     if ((magic & ~1U) != kLogMagic || BigEndian(bytes, 4) != kLogVersion || !IsPageSize(pageSize) ||
-        !Checksum(isBigEndian, {}).Add(header.first(kLogChecksumAt)).Matches(header.subspan(kLogChecksumAt))) {
+        Checksum(isBigEndian, {}).Add(header.first(kLogChecksumAt)).Result() !=
+            StoredSums(header.subspan(kLogChecksumAt))) {
         replay.IsDamaged = bytes.size() > kLogHeaderSize;
         return replay;
     }
@@ -115,24 +118,26 @@ LogReplay ReadLog(const fs::path& log) {
         return bytes.subspan(kLogHeaderSize + index * frameSize, frameSize);
     };
     const std::size_t frames = (bytes.size() - kLogHeaderSize) / frameSize;
-    // Whether the frame belongs to this header, and follows on from the checksum given.
-    const auto isFrame = [&](Bytes frame, std::array<std::uint32_t, 2> checksum) {
+    const auto sumsOf = [&](Bytes frame, Sums start) {
+        return Checksum(isBigEndian, start)
+            .Add(frame.first(kFrameChecksummedSize))
+            .Add(frame.subspan(kFrameHeaderSize))
+            .Result();
+    };
+    // Whether the frame belongs to this header, and follows on from the sums given.
+    const auto isFrame = [&](Bytes frame, Sums start) {
         return std::ranges::equal(frame.subspan(kFrameSaltsAt, 8), header.subspan(kLogSaltsAt, 8)) &&
-               BigEndian(frame, 0) != 0 &&
-               Checksum(isBigEndian, checksum)
-                   .Add(frame.first(kFrameChecksummedSize))
-                   .Add(frame.subspan(kFrameHeaderSize))
-                   .Matches(frame.subspan(kFrameChecksumAt, 8));
+               BigEndian(frame, 0) != 0 && sumsOf(frame, start) == StoredSums(frame.subspan(kFrameChecksumAt));
     };
 
     // As SQLite replays it: up to the last commit before the first frame that does not follow on.
-    std::array<std::uint32_t, 2> checksum = StoredSums(header.subspan(kLogChecksumAt));
+    Sums sums = StoredSums(header.subspan(kLogChecksumAt));
     std::set<std::uint32_t> pages;
     std::size_t index = 0;
-    for (; index < frames && isFrame(frameAt(index), checksum); ++index) {
+    for (; index < frames && isFrame(frameAt(index), sums); ++index) {
         const Bytes frame = frameAt(index);
         pages.insert(BigEndian(frame, 0));
-        checksum = StoredSums(frame.subspan(kFrameChecksumAt));
+        sums = StoredSums(frame.subspan(kFrameChecksumAt));
         if (const std::uint32_t size = BigEndian(frame, kFrameCommitSizeAt); size != 0) {
             replay.PageCount = size;
             replay.Length = kLogHeaderSize + (index + 1) * frameSize;
@@ -140,10 +145,13 @@ LogReplay ReadLog(const fs::path& log) {
         }
     }
     // Frames of an earlier round of the log, after a checkpoint, have other salts, so only damage makes one of these.
+    // A frame behind damage follows on from the sums that the frame in front of it stores, unless those are what is
+    // damaged; then it follows on from the sums that SQLite adds up.
     for (std::size_t later = index + 1; later < frames && !replay.IsDamaged; ++later) {
-        const Bytes frame = frameAt(later);
+        const Bytes before = frameAt(later - 1), frame = frameAt(later);
+        sums = sumsOf(before, sums);
         replay.IsDamaged = BigEndian(frame, kFrameCommitSizeAt) != 0 &&
-                           isFrame(frame, StoredSums(frameAt(later - 1).subspan(kFrameChecksumAt)));
+                           (isFrame(frame, StoredSums(before.subspan(kFrameChecksumAt))) || isFrame(frame, sums));
     }
     return replay;
 }

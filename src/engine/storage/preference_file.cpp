@@ -1,6 +1,13 @@
 #include "engine/storage/preference_file.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "engine/storage/file_layout.h"
 
@@ -24,6 +31,47 @@ fs::path FreeName(const fs::path& file) {
         fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
         if (!fs::exists(name)) return name;
     }
+}
+
+// The last name that FreeName gave, or an empty path.
+fs::path LastName(const fs::path& file) {
+    fs::path last;
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(name)) return last;
+        last = std::move(name);
+    }
+}
+
+fs::path UntoldOf(const fs::path& file) {
+    return file.string() + ".notice";
+}
+
+// Empty for a file that is missing or cannot be read.
+std::string ContentOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Makes the file as `part`, and gives it its own name only once it is whole: a kill leaves no part of it.
+void MakeWhole(const fs::path& file, const fs::path& part, const std::function<void(const fs::path&)>& make) {
+    try {
+        make(part);
+        fs::rename(part, file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        throw;
+    }
+}
+
+// Whether the folder's file system, and the largest file that the program may write, have room for that many bytes.
+bool HasRoomFor(const fs::path& file, std::uintmax_t size) {
+    std::error_code ignored;
+    const fs::space_info space = fs::space(file.parent_path(), ignored);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    return space.available >= size && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= size);
 }
 
 StoredValues ReadTable(Database& database) {
@@ -69,7 +117,7 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
         throw;
     } catch (const std::runtime_error&) {
         // The usual way needs to write an index of the log beside the file; in exclusive mode that is kept in memory.
-        Database database(file, hasLog ? Database::Access::Read : Database::Access::Snapshot);
+        Database database(file, hasLog ? Database::Access::Unlocked : Database::Access::Snapshot);
         database.Run("PRAGMA locking_mode = EXCLUSIVE");
         return ReadTable(database);
     }
@@ -81,18 +129,28 @@ std::optional<std::uintmax_t> PreferenceFile::FindDamagedLog(const fs::path& fil
     return replay.IsDamaged ? std::optional(replay.Length) : std::nullopt;
 }
 
-fs::path PreferenceFile::KeepDamagedLog(const fs::path& file, std::uintmax_t length) {
-    const fs::path log = LogOf(file);
+fs::path PreferenceFile::CopyDamagedLog(const fs::path& file) {
+    const fs::path log = LogOf(file), part = log.string() + ".damaged.part";
+    std::error_code ignored;
+    fs::remove(part, ignored);  // what a kill left of an earlier copy
+    if (fs::path last = LastName(log); !last.empty() && ContentOf(last) == ContentOf(log)) return last;
     fs::path target = FreeName(log);
-    try {
-        fs::copy_file(log, target);
-    } catch (const fs::filesystem_error&) {
-        std::error_code ignored;
-        fs::remove(target, ignored);
-        throw;
-    }
-    fs::resize_file(log, length);
+    MakeWhole(target, part, [&](const fs::path& part) {
+        try {
+            fs::copy_file(log, part, fs::copy_options::overwrite_existing);
+        } catch (const fs::filesystem_error& error) {
+            // The library reports EIO for a copy that ran out of room part way.
+            if (error.code() == std::errc::io_error && !HasRoomFor(part, SizeOf(log))) {
+                throw DiskError(error.what(), DiskError::Cause::Full);
+            }
+            throw;
+        }
+    });
     return target;
+}
+
+void PreferenceFile::CutLog(const fs::path& file, std::uintmax_t length) {
+    fs::resize_file(LogOf(file), length);
 }
 
 fs::path PreferenceFile::SetAside(const fs::path& file) {
@@ -100,6 +158,23 @@ fs::path PreferenceFile::SetAside(const fs::path& file) {
     fs::rename(file, target);
     if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));
     return target;
+}
+
+std::string PreferenceFile::ReadUntold(const fs::path& file) {
+    return ContentOf(UntoldOf(file));
+}
+
+void PreferenceFile::KeepUntold(const fs::path& file, const std::string& text) {
+    if (text.empty()) {
+        fs::remove(UntoldOf(file));
+        return;
+    }
+    MakeWhole(UntoldOf(file), UntoldOf(file).string() + ".part", [&](const fs::path& part) {
+        std::ofstream stream(part, std::ios::binary | std::ios::trunc);
+        stream << text;
+        stream.close();
+        if (!stream) throw std::runtime_error(fmt::format("cannot write {}: {}", part.string(), std::strerror(errno)));
+    });
 }
 
 PreferenceFile::PreferenceFile(const fs::path& file) : _database(OpenForWriting(file)) {}

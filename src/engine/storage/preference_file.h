@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/storage/database.h"
 
@@ -16,11 +17,18 @@ public:
     // For a write-ahead log whose committed frames are damaged, the length of what SQLite replays of it: the commits
     // in front of the damage. Nothing for a log that a crash cut short.
     static std::optional<std::uintmax_t> FindDamagedLog(const std::filesystem::path& file);
-    // Copies the log to a name that is not taken, and returns that. Then cuts the log off at that length, so that its
-    // remains cannot be taken for new damage once SQLite has written over the start of them.
-    static std::filesystem::path KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length);
+    // Copies the log, whole or not at all, to a name that is not taken, and returns that. When the last copy is the
+    // same already, as a kill before CutLog leaves it, returns that one instead.
+    static std::filesystem::path CopyDamagedLog(const std::filesystem::path& file);
+    // Cuts the log off at that length, so that its remains cannot be taken for new damage once SQLite has written over
+    // the start of them.
+    static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
     // Moves the file to a name that is not taken, and returns that.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
+    // What the player has yet to be told of the file, kept beside it so that a kill cannot lose it; empty when nothing
+    // is. An empty text removes it. Written whole or not at all.
+    static std::string ReadUntold(const std::filesystem::path& file);
+    static void KeepUntold(const std::filesystem::path& file, const std::string& text);
 
     // Opens the file for writing.
     explicit PreferenceFile(const std::filesystem::path& file);

@@ -1,10 +1,13 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "engine/log/log.h"
@@ -125,15 +128,21 @@ void Preferences::Commit() {
 
 void Preferences::Load() {
     const auto path = _folder / kFileName;
+    // What a start that was killed had no time to show.
+    for (const auto line : std::views::split(PreferenceFile::ReadUntold(path), '\n')) {
+        if (line.empty()) continue;
+        Tell(_untold.emplace_back(line.begin(), line.end()));
+        LogWarn("Telling again what the player has not seen: {}", _untold.back());
+    }
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
     if (const auto length = PreferenceFile::FindDamagedLog(path)) {
         constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
         constexpr std::string_view kMissing =
             "Your latest progress may be missing, because part of the saves was damaged.";
         try {
-            Report(fmt::format("{} A copy is kept as {}", kMissing,
-                               PreferenceFile::KeepDamagedLog(path, *length).string()),
-                   kCause);
+            const auto copy = PreferenceFile::CopyDamagedLog(path);
+            Report(fmt::format("{} A copy is kept as {}", kMissing, copy.string()), kCause, Telling::UntilSeen);
+            PreferenceFile::CutLog(path, *length);
         } catch (const std::runtime_error& error) {
             // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
             _mayWrite = false;
@@ -147,7 +156,7 @@ void Preferences::Load() {
     } catch (const DamagedFileError& error) {
         Report(fmt::format("Your saved progress was damaged, so the game starts afresh. The old file is kept as {}",
                            PreferenceFile::SetAside(path).string()),
-               error.what());
+               error.what(), Telling::UntilSeen);
     }
 }
 
@@ -166,7 +175,7 @@ void Preferences::Write() {
         _needsRewrite = true;
         Report(fmt::format("The file with your progress was damaged and is written anew. The old one is kept as {}",
                            PreferenceFile::SetAside(path).string()),
-               error.what());
+               error.what(), Telling::UntilSeen);
         _file = std::make_unique<PreferenceFile>(path);
         _file->ReplaceAll(_values);
     }
@@ -180,9 +189,34 @@ void Preferences::Set(std::string_view key, StoredValue value) {
     _values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Preferences::Report(const std::string& problem, std::string_view cause) {
+void Preferences::NoticeSeen(const std::string& notice) {
+    const auto seen = [&](const std::string& problem) { return notice.find(problem) != std::string::npos; };
+    if (std::erase_if(_untold, seen) == 0) return;
+    LogInfo("The player has seen what was told of the saves");
+    KeepUntold();
+}
+
+void Preferences::Report(const std::string& problem, std::string_view cause, Telling telling) {
     LogError("{} ({})", problem, cause);
+    // A start that a kill cut short may have told it already, with the same copy.
+    if (std::ranges::find(_untold, problem) != _untold.end()) return;
+    Tell(problem);
+    if (telling == Telling::Once) return;
+    _untold.push_back(problem);
+    KeepUntold();
+}
+
+void Preferences::Tell(const std::string& problem) {
     _notice = _notice ? *_notice + "\n" + problem : problem;
+}
+
+void Preferences::KeepUntold() {
+    try {
+        PreferenceFile::KeepUntold(_folder / kFileName, fmt::format("{}", fmt::join(_untold, "\n")));
+    } catch (const std::exception& error) {
+        // Then it is told only this once.
+        LogWarn("Cannot keep what the player has yet to be told about the saves: {}", error.what());
+    }
 }
 
 }  // namespace halvane::engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/service.h"
 #include "engine/storage/stored_value.h"
@@ -39,8 +40,11 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // What the player has to be told about the saves, once: that they were damaged, or cannot be written.
+    // What the player has to be told about the saves, once: that they were damaged, or cannot be written. That some
+    // were damaged is told again at the next start, even after a kill, until NoticeSeen.
     std::optional<std::string> TakeNotice() { return std::exchange(_notice, std::nullopt); }
+    // The player has read a notice that TakeNotice gave.
+    void NoticeSeen(const std::string& notice);
 
     // While it is held, writes gather in memory and nothing is committed.
     void SetHeld(bool held) { _isHeld = held; }
@@ -53,8 +57,12 @@ private:
     void Load();
     void Write();
     void Set(std::string_view key, StoredValue value);
+    enum class Telling { Once, UntilSeen };
+
     // The log also gets the cause, in the words of SQLite or of the system.
-    void Report(const std::string& problem, std::string_view cause);
+    void Report(const std::string& problem, std::string_view cause, Telling telling = Telling::Once);
+    void Tell(const std::string& problem);
+    void KeepUntold();
 
     std::filesystem::path _folder;
     std::unique_ptr<FolderLock> _lock;
@@ -62,6 +70,7 @@ private:
     StoredValues _values;
     std::set<std::string> _changedKeys;
     std::optional<std::string> _notice;
+    std::vector<std::string> _untold;  // those problems in the notice that have to outlive a kill
     bool _mayWrite = true;
     bool _isHeld = false;
     bool _needsRewrite = false;

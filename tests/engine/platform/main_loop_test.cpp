@@ -83,10 +83,14 @@ TEST_F(MainLoop, AStartOpensABoundedNumberOfItsLinks) {
     EXPECT_THAT(_errors, HasSubstr("Dropping 5 of the 21 links of the command line"));
 }
 
+// Until the player taps it away, even at the next start.
 TEST_F(MainLoop, DamagedSavesAreShownToThePlayerWithoutStoppingTheGame) {
     _folder.Write("game/preferences.db", std::string(4096, 'x'));
-    EXPECT_EQ(RunGame(), 0) << _errors;
-    EXPECT_EQ(_calls, "notice notice pause quit");
+    for (int start = 0; start < 2; ++start) {
+        _calls.clear();
+        EXPECT_EQ(RunGame(), 0) << _errors;
+        EXPECT_EQ(_calls, "notice notice pause quit");
+    }
 }
 
 TEST_F(MainLoop, AStartThatFindsTheDataHeldHandsItsLinksToTheHolderOnceItListens) {

@@ -153,12 +153,15 @@ TEST_F(Drawing, OverlaysAreOrderedAndClippedInAWindowOfAnyShape) {
 
 TEST_F(Drawing, AMessageBoxStaysUntilATap) {
     _camera.BackgroundColor = kBlack;
-    const Ref<Node> box = &ShowMessageBox("Title", "Something happened.");
+    int closed = 0;
+    const Ref<Node> box = &ShowMessageBox("Title", "Something happened.", [&] { ++closed; });
     _harness.Advance(1);
     EXPECT_THAT(Seen({50, 480}), IsRgb(255, 255, 255));
+    EXPECT_EQ(closed, 0);
 
     _harness.Click({5, 5});
     EXPECT_FALSE(box);
+    EXPECT_EQ(closed, 1);
     EXPECT_THAT(Seen({50, 480}), IsRgb(0, 0, 0));
 }
 

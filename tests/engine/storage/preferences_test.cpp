@@ -2,13 +2,16 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/database.h"
+#include "engine/storage/file_layout.h"
 #include "engine/storage/preference_file.h"
 #include "support/engine_harness.h"
 
@@ -25,13 +28,13 @@ std::string Content(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-// No file can be written to while this lives.
+// No file can grow beyond that many bytes while this lives.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit full{room, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &_limit);
@@ -65,9 +68,40 @@ private:
     fs::path _folder;
 };
 
+// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it is done.
+int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        if (room) {
+            rlimit full{};
+            getrlimit(RLIMIT_FSIZE, &full);
+            full.rlim_cur = *room;
+            setrlimit(RLIMIT_FSIZE, &full);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+        try {
+            const Preferences store(folder);
+            std::raise(SIGKILL);
+        } catch (...) {
+        }
+        _exit(EXIT_FAILURE);  // not on into the other tests
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
 class PreferencesTest : public testing::Test, public test::EngineHarness {
 protected:
     static Preferences& Store() { return Preferences::Instance(); }
+    // What the popup shows, and the player reads.
+    static std::string ReadNotice() {
+        std::string notice = Store().TakeNotice().value_or("");
+        Store().NoticeSeen(notice);
+        return notice;
+    }
 
     void SaveCoinsAndStop(int coins) {
         Store().SetInt("Coins", coins);
@@ -144,7 +178,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUnchangedAndThePlayerToldWhere) {
         Folder().Write(_file, content);
         RestartEngine();
         const std::string kept = _file.string() + ".damaged-" + std::to_string(++number);
-        EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr(kept));
+        EXPECT_THAT(ReadNotice(), HasSubstr(kept));
         EXPECT_FALSE(Store().HasKey("Coins"));
         SaveCoinsAndStop(number);
         EXPECT_TRUE(Content(kept) == content) << kept;
@@ -170,6 +204,7 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideOrReadsBackWhole) {
         Folder().Write(_file, content);
         Preferences store(_data);
         if (const auto notice = store.TakeNotice()) {
+            store.NoticeSeen(*notice);
             ASSERT_THAT(*notice, HasSubstr(kept.string())) << cut;
             ASSERT_TRUE(Content(kept) == content) << cut;
             fs::remove(kept);
@@ -221,9 +256,9 @@ protected:
     }
     void StartWith(const std::string& log) { StartWith(_database, log); }
 
-    std::string Flipped(std::size_t at) const {
+    std::string Flipped(std::size_t at, int bit = 4) const {
         std::string log = _log;
-        log[at] ^= 0x10;
+        log[at] ^= static_cast<char>(1 << bit);
         return log;
     }
 
@@ -245,17 +280,18 @@ TEST_F(WriteAheadLogTest, WhatACrashCutShortIsDroppedWithoutAWord) {
 
 TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
     const std::pair<std::string, int> cases[] = {
-        {Flipped(kHeader + 24 + 100), 7},          // the first frame's page
-        {Flipped(kHeader + 10 * kFrame + 2), 19},  // a later frame's page number
-        {Flipped(kHeader + 3 * kFrame + 16), 12},  // a stored checksum
-        {Flipped(12), 7},                          // the log's header
-        {std::string(3 * kFrame, '\x5a'), 7},      // nothing like a log
+        {Flipped(kHeader + 24 + 100), 7},           // the first frame's page
+        {Flipped(kHeader + 10 * kFrame + 2), 19},   // a later frame's page number
+        {Flipped(kHeader + 3 * kFrame + 16), 12},   // a stored checksum
+        {Flipped(kHeader + 29 * kFrame + 20), 38},  // that of the frame in front of the last commit
+        {Flipped(12), 7},                           // the log's header
+        {std::string(3 * kFrame, '\x5a'), 7},       // nothing like a log
     };
     int number = 0;
     for (const auto& [log, coins] : cases) {
         StartWith(log);
         const std::string kept = LogOf(_file).string() + ".damaged-" + std::to_string(++number);
-        EXPECT_THAT(Store().TakeNotice().value_or(""), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
+        EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << number;
         EXPECT_TRUE(Content(kept) == log) << number;
         EXPECT_EQ(Store().GetInt("Coins"), coins) << number;
         // What is left of the damage must not be taken for new damage after a crash.
@@ -266,6 +302,38 @@ TEST_F(WriteAheadLogTest, DamageBeforeTheLastCommitIsKeptAndThePlayerTold) {
         StartWith(database, logAfter);
         EXPECT_EQ(Store().GetInt("Coins"), 100) << number;
         EXPECT_FALSE(Store().TakeNotice()) << number;
+    }
+}
+
+// Each bit of a byte in each field of the header and of the last three frames, flipped in turn. Only damage to the last
+// commit's own frame looks like a write that a crash cut short.
+TEST_F(WriteAheadLogTest, DamageToAnyFieldInFrontOfTheLastCommitIsTold) {
+    struct Field {
+        const char* name;
+        std::size_t at;
+    };
+    const Field header[] = {{"magic", 3},       {"version", 5},      {"page size", 10}, {"checkpoint", 13},
+                            {"first salt", 17}, {"second salt", 22}, {"first sum", 25}, {"second sum", 31}};
+    const Field frame[] = {{"page number", 3}, {"commit size", 6}, {"first salt", 9},   {"second salt", 14},
+                           {"first sum", 16},  {"second sum", 23}, {"page", 24 + 1000}, {"page end", kFrame - 1}};
+    const std::size_t frames = (_log.size() - kHeader) / kFrame;
+    ASSERT_EQ(frames, 31);
+    const fs::path log = Folder().Path() / "log";
+    const auto expect = [&](std::size_t at, bool isDamaged, std::size_t length, const std::string& where) {
+        for (int bit = 0; bit < 8; ++bit) {
+            Folder().Write(log, Flipped(at, bit));
+            const LogReplay replay = ReadLog(log);
+            EXPECT_EQ(replay.IsDamaged, isDamaged) << where << ", bit " << bit;
+            EXPECT_EQ(replay.Length, length) << where << ", bit " << bit;
+        }
+    };
+    for (const Field& field : header) expect(field.at, true, 0, std::string("header's ") + field.name);
+    for (std::size_t index = frames - 3; index < frames; ++index) {
+        for (const Field& field : frame) {
+            const bool isLast = index == frames - 1;
+            expect(kHeader + index * kFrame + field.at, !isLast, kHeader + index * kFrame,
+                   fmt::format("frame {}'s {}", index, field.name));
+        }
     }
 }
 
@@ -334,22 +402,82 @@ TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
 
 TEST_F(WriteAheadLogTest, DamageThatCannotBeKeptIsLeftAsItIs) {
     const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    // The disk is full from the start, and part way through the copy.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{damaged.size() / 2}}) {
+        Folder().Write(_file, _database);
+        Folder().Write(LogOf(_file), damaged);
+        {
+            const FullDisk full(room);
+            RestartEngine();
+            EXPECT_THAT(Store().TakeNotice().value_or(""),
+                        AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")))
+                << room;
+            EXPECT_EQ(Store().GetInt("Coins"), 19);
+            Store().SetInt("Coins", 100);
+            Step();
+        }
+        Engine().Quit();
+        StopEngine();
+        EXPECT_TRUE(Content(LogOf(_file)) == damaged) << room;
+        for (const auto& entry : fs::directory_iterator(_data)) {
+            EXPECT_THAT(entry.path().string(), Not(HasSubstr("damaged"))) << room;
+        }
+        EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
+    }
+}
+
+TEST_F(WriteAheadLogTest, DamageIsToldWholeAndOnceAcrossKills) {
+    const std::string damaged = Flipped(kHeader + 10 * kFrame + 2);
+    const fs::path kept = LogOf(_file).string() + ".damaged-1";
     Folder().Write(_file, _database);
     Folder().Write(LogOf(_file), damaged);
-    {
-        const FullDisk full;
+    // Killed while it copies the log,
+    EXPECT_EQ(StartUntilKilled(_data, damaged.size() / 2), SIGXFSZ);
+    EXPECT_FALSE(fs::exists(kept));
+    // once it has made the copy,
+    Folder().Write(kept, damaged);
+    // and once it has cut the log, before the player sees the popup.
+    EXPECT_EQ(StartUntilKilled(_data), SIGKILL);
+    EXPECT_TRUE(Content(LogOf(_file)) != damaged);
+    // Told once at each start, until the player taps the popup away.
+    for (int start = 0; start < 3; ++start) {
         RestartEngine();
-        EXPECT_THAT(Store().TakeNotice().value_or(""),
-                    AllOf(HasSubstr("may be missing"), HasSubstr("cannot be kept: The disk is full.")));
         EXPECT_EQ(Store().GetInt("Coins"), 19);
-        Store().SetInt("Coins", 100);
-        Step();
+        const std::string notice = Store().TakeNotice().value_or("");
+        if (start == 2) {
+            EXPECT_EQ(notice, "");
+            continue;
+        }
+        EXPECT_THAT(notice, AllOf(HasSubstr("may be missing"), HasSubstr(kept), Not(HasSubstr("\n")))) << start;
+        if (start == 1) Store().NoticeSeen(notice);
     }
-    Engine().Quit();
-    StopEngine();
-    EXPECT_TRUE(Content(LogOf(_file)) == damaged);
-    EXPECT_FALSE(fs::exists(LogOf(_file).string() + ".damaged-1"));
-    EXPECT_EQ(PreferenceFile::Read(_file).at("Coins"), StoredValue(std::int64_t{19}));
+    EXPECT_TRUE(Content(kept) == damaged);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(_data)) files.insert(entry.path().filename());
+    EXPECT_THAT(files, testing::ElementsAre("preferences.db", "preferences.db-shm", "preferences.db-wal",
+                                            "preferences.db-wal.damaged-1"));
+}
+
+// With a log and no index of it, which SQLite could not write there.
+TEST_F(WriteAheadLogTest, ALogInAReadOnlyFolderIsRead) {
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {_log, 40, "cannot be saved. This folder cannot be written"},
+        {Flipped(kHeader + 10 * kFrame + 2), 19, "cannot be kept: This folder cannot be written"},
+    };
+    for (const auto& [log, coins, told] : cases) {
+        Folder().Write(_file, _database);
+        Folder().Write(LogOf(_file), log);
+        {
+            const Restriction readOnly(_data, fs::perms(0444));
+            RestartEngine();
+            EXPECT_EQ(Store().GetInt("Coins"), coins);
+            Store().SetInt("Coins", 100);
+            Step();
+            EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr(told));
+        }
+        StopEngine();
+        EXPECT_TRUE(Content(LogOf(_file)) == log);
+    }
 }
 
 }  // namespace

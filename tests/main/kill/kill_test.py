@@ -2,7 +2,8 @@
 """Kills the real program at random moments of play and buying, and audits its saves after each frame and each kill.
 
 The saves must be intact, hold everything that the finished frames did, and hold no half of anything: no win without its
-coins, no skin without its price. Each run goes on from what the last kill left.
+coins, no skin without its price. Each run goes on from what the last kill left. Now and then a bit of the log is flipped
+first: the program must keep one whole copy of it, and tell the player at every start until they tap the popup away.
 """
 
 import argparse
@@ -23,6 +24,7 @@ import tempfile
 import time
 
 import blind_player
+import log_damage
 
 ASSETS = pathlib.Path(__file__).parents[3] / "assets"
 START_COINS = 4000
@@ -38,10 +40,13 @@ RULES = {
 }
 KILLS_PER_PLAYER = 20  # then there is little left to buy
 LONGEST_RUN = 3000  # frames
-# When to kill, and how often. A deal is a write in a frame that wins a level, pays coins or gives a skin.
-MOMENTS = {"start-up": 1, "frame": 4, "write": 2, "deal": 3}
+# When to kill, and how often. A deal is a write in a frame that wins a level, pays coins or gives a skin. Damage is a
+# start after a bit of the log was flipped, killed in a write (the log's copy first) or a frame of its start-up.
+MOMENTS = {"start-up": 1, "frame": 4, "write": 2, "deal": 3, "damage": 1}
 FRAME_SECONDS, COMMIT_SECONDS = 1e-3, 1e-4  # roughly; nothing that is checked depends on them
 DEAL = re.compile("TrackLevelComplete|TrackSkinUnlocked|TrackCurrencyReceived")
+TOLD = re.compile("Your latest progress may be missing|Telling again what the player has not seen")
+SEEN = "The player has seen what was told of the saves"
 
 
 def make_assets(folder):
@@ -76,6 +81,13 @@ class Ledger:
         self.skins = set()
         self.video_coins = 0
 
+    def resume(self, saves):
+        """Takes the saves for what they must hold, after damage that lost the latest of it."""
+        self.wins = saves.get("Belvex.CompletedLevels", 0)
+        self.skins = self.prices.keys() & set(saves.get("Belvex.Skin.Unlocked", "").split(", "))
+        self.video_coins = 0
+        self.audit(saves)
+
     def hear(self, line):
         self.wins += "TrackLevelComplete(" in line
         self.skins |= self.prices.keys() & re.findall(r"TrackSkinUnlocked\(\w+, (\w+)", line)
@@ -109,6 +121,8 @@ class Player:
         self.ledger = Ledger(prices)
         self.log = []
         self.screen = "splash"
+        self.damaged_logs = []  # that the program has to keep, each once
+        self.is_untold = False  # of the last of them
         self.file.parent.mkdir(parents=True)
         (home / "runtime").mkdir(mode=0o700)
         with contextlib.closing(sqlite3.connect(self.file, isolation_level=None)) as database:
@@ -128,6 +142,43 @@ class Player:
             for file in self.file.parent.glob(self.file.name + "*"):
                 shutil.copy(file, copy)
             return self.read_saves(pathlib.Path(copy) / self.file.name)
+
+    def damage_log(self, chance):
+        """Flips a bit in front of the log's last commit, and takes what is in front of it for the saves. Returns
+        whether the log had commits enough, none of which SQLite has copied into the file yet."""
+        log = self.file.with_name(self.file.name + "-wal")
+        index = self.file.with_name(self.file.name + "-shm")
+        copied = index.exists() and int.from_bytes(index.read_bytes()[96:100], sys.byteorder)
+        damage = not copied and log.exists() and log_damage.damage(log.read_bytes(), chance)
+        if not damage:
+            return False
+        damaged, length = damage
+        log.write_bytes(damaged)
+        with tempfile.TemporaryDirectory(dir=self.file.parents[1]) as copy:
+            shutil.copy(self.file, copy)
+            (pathlib.Path(copy) / log.name).write_bytes(damaged[:length])
+            self.saves = self.read_saves(pathlib.Path(copy) / self.file.name)
+        self.ledger.resume(self.saves)
+        self.damaged_logs.append(damaged)
+        self.is_untold = True
+        return True
+
+    def audit_damage(self, frames):
+        """Each copy is whole and made once, and a start that reached its first frame told of the damage, until the
+        player saw it. Returns what the kill cut short: the copy, or the notice."""
+        cut_short = collections.Counter({
+            "kills in a copy of the log": self.file.with_name(self.file.name + "-wal.damaged.part").exists(),
+            "kills before the notice was seen": self.is_untold and frames > 0 and not any(SEEN in l for l in self.log)})
+        copies = [copy.read_bytes() for copy in self.file.parent.glob(self.file.name + "-wal.damaged-*")]
+        require(all(copy in self.damaged_logs for copy in copies), "A copy of the damaged log is not whole")
+        require(len(set(copies)) == len(copies), "The damaged log was copied twice")
+        if not self.is_untold or frames == 0:
+            return cut_short
+        require(any(map(TOLD.search, self.log)), "The damage was not told")
+        self.is_untold = not any(SEEN in line for line in self.log)
+        require(not self.is_untold or self.file.with_name(self.file.name + ".notice").exists(),
+                "The notice was dropped before the player saw it")
+        return cut_short
 
     def accept(self, saves, lines):
         self.saves = saves
@@ -161,8 +212,13 @@ class Player:
             time.sleep(chance.uniform(0, seconds))
 
         actions = blind_player.play(lambda: self.screen, chance)
-        first_frame = chance.randrange(8 if moment == "start-up" else 600)
         writes_to_pass = chance.randrange(4)
+        if moment == "damage":
+            # The first write is that of the log's copy.
+            moment = chance.choice(["write", "start-up"])
+            first_frame, writes_to_pass = (0, 0) if moment == "write" else (chance.randrange(8), writes_to_pass)
+        else:
+            first_frame = chance.randrange(8 if moment == "start-up" else 600)
         is_held_in_write = chance.random() < 0.5
         frames, lines, has_written = 0, [], False
         for line in program.stdout:
@@ -184,7 +240,7 @@ class Player:
                     break
                 print(next(actions), file=program.stdin)
             else:
-                require(not re.match(r"\[(ERROR|FATAL)\]", line), line)
+                require(not re.match(r"\[(ERROR|FATAL)\]", line) or self.is_untold and TOLD.search(line), line)
                 self.log.append(line)
                 lines.append(line)
                 if screen := re.search(r"Screen: (\w+)", line):
@@ -221,7 +277,10 @@ def main():
             chance = random.Random(f"{options.seed} {kill}")
             moment = chance.choices(list(MOMENTS), MOMENTS.values())[0]
             try:
+                if moment == "damage" and not player.damage_log(chance):
+                    moment = "start-up"
                 frames, has_last_frame = player.play_until_killed(moment, chance)
+                totals.update(player.audit_damage(frames))
             except AssertionError as fault:
                 sys.exit(f"{''.join(player.log[-30:])}\n{player.saves}\nKill {kill} of seed {options.seed}: {fault}")
             totals.update({"frames": frames, f"kills in a {moment}": 1, f"kills on screen {player.screen}": 1,
@@ -230,6 +289,7 @@ def main():
             totals["wins"] = sum(ledger.wins for ledger in ledgers)
             totals["purchases"] = sum(prices[skin] > 0 for ledger in ledgers for skin in ledger.skins)
             totals["paid videos"] = sum(ledger.video_coins // VIDEO for ledger in ledgers)
+            totals["damaged logs told and seen"] = sum(len(p.damaged_logs) - p.is_untold for p in players)
 
     print(*(f"{count} {what}" for what, count in sorted(totals.items())), sep="\n")
 

@@ -1,9 +1,9 @@
 // Preloaded into the real program by kill_test.py, which then knows exactly where the program stands.
 //
-// At the end of each frame, and before each write to the saves, it prints "@frame" or "@write" among the log's lines
-// and waits for an answer: "go"; "escape"; "down", "move" or "up" with a point of the 540x960 screen; or "finish",
-// after which writes no longer wait. Each frame takes a thirtieth of a second by the program's clock, so what happens
-// does not depend on the machine's load.
+// At the end of each frame, and before each write to the saves or a copy of them, it prints "@frame" or "@write" among
+// the log's lines and waits for an answer: "go"; "escape"; "down", "move" or "up" with a point of the 540x960 screen;
+// or "finish", after which writes no longer wait. Each frame takes a thirtieth of a second by the program's clock, so
+// what happens does not depend on the machine's load.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 namespace {
@@ -67,11 +68,22 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     }
 }
 
-ssize_t pwrite64(int file, const void* data, size_t size, off64_t offset) {
+// The saves, their log and its index, and the copies that are kept of them.
+bool IsSaves(int file) {
     std::error_code ignored;
     const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
-    if (writesWait && path.stem() == "preferences") Ask("write");
+    return path.filename().string().starts_with("preferences.");
+}
+
+ssize_t pwrite64(int file, const void* data, size_t size, off64_t offset) {
+    if (writesWait && IsSaves(file)) Ask("write");
     return Original(pwrite64, "pwrite64")(file, data, size, offset);
+}
+
+// How the C++ library copies a file.
+ssize_t sendfile(int to, int from, off_t* offset, size_t size) {
+    if (writesWait && IsSaves(to)) Ask("write");
+    return Original(sendfile, "sendfile")(to, from, offset, size);
 }
 
 // The other threads, the sound's among them, keep the real time.
