@@ -52,5 +52,6 @@ rm -rf "$scratch"
 # libFuzzer's last count of runs, and the seconds that it took.
 runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
 seconds=$(grep -oE 'time: [0-9]+s' "$log" | tail -1 | grep -oE '[0-9]+')
-echo "Runs: ${runs:-0} in ${seconds:-0} s, $((${runs:-0} / (${seconds:-0} > 0 ? seconds : 1))) a second; all in $log" >&2
+awk -v runs="${runs:-0}" -v seconds="${seconds:-0}" -v file="$log" \
+  'BEGIN { printf "Runs: %d in %d s, %.1f a second; all in %s\n", runs, seconds, runs / (seconds > 0 ? seconds : 1), file }' >&2
 echo "Finds: $(find "$finds" -type f | wc -l) in $finds" >&2

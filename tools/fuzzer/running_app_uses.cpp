@@ -32,6 +32,8 @@ RunningApp& Running() {
         }
         app.PatchConfig("Service Config", "RemoteConfigUrl", running->Server.Url());
         StartOnline(app);
+        // The tour's long frames each run several steps of physics, which a run's one frame has no need of.
+        app.SetFrameRate(60);
         return running;
     }();
     // A run is judged by what it logs.
