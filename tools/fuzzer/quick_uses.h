@@ -17,8 +17,8 @@ void ReadLevelIndex(const Input& index);
 void ReadConfig(const Input& config);
 void ReadMaterial(const Input& material);
 
-// In the running app, which they leave as they found it. Each returns false when the app logged an error, as it does
-// when it refuses the input.
+// In the running app, where each input meets what the last one left. Each returns false when the app logged an error,
+// as it does when it refuses the input.
 bool ApplyThemes(const Input& themes);
 bool ApplyTexts(const Input& texts);
 bool OpenLinks(const Input& links);
