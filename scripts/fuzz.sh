@@ -47,11 +47,12 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 # the remote document's runs went from 26 a second to 115.
 TMPDIR=$scratch "$folder/coverage_fuzzer" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
   -timeout=60 -report_slow_units=20 -rss_limit_mb=4096 -max_total_time=$((minutes * 60)) -print_final_stats=1 \
-  -artifact_prefix="$finds/" "$@" "$corpus" 2>&1 | tee "$log" >&2
+  -artifact_prefix="$finds/" "$@" "$corpus" 2>&1 | tee "$log" >&2 || status=$?
 rm -rf "$scratch"
-# libFuzzer's last count of runs, and the seconds that it took.
+# libFuzzer's last count of runs, and the seconds that it took; it ends with a failure when it has found something.
 runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
 seconds=$(grep -oE 'time: [0-9]+s' "$log" | tail -1 | grep -oE '[0-9]+')
-awk -v runs="${runs:-0}" -v seconds="${seconds:-0}" -v file="$log" \
-  'BEGIN { printf "Runs: %d in %d s, %.1f a second; all in %s\n", runs, seconds, runs / (seconds > 0 ? seconds : 1), file }' >&2
+awk -v runs="${runs:-0}" -v seconds="${seconds:-0}" -v file="$log" 'BEGIN {
+  printf "Runs: %d in %d s, %.1f a second; all in %s\n", runs, seconds, runs / (seconds > 0 ? seconds : 1), file }' >&2
 echo "Finds: $(find "$finds" -type f | wc -l) in $finds" >&2
+exit "${status:-0}"
