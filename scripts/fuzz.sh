@@ -27,7 +27,7 @@ fi
 ) >&2
 
 folder=$PWD/build/fuzz
-corpus=$folder/corpus/$target finds=$folder/finds/$target scratch=$folder/scratch/$target
+corpus=$folder/corpus/$target finds=$folder/finds/$target scratch=$folder/scratch/$target log=$folder/logs/$target.log
 # Under the sanitizers a request for a gigabyte fails as it would on a phone, and leaves the run to the app's handling.
 export ASAN_OPTIONS=handle_abort=1:max_allocation_size_mb=1024:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -37,14 +37,22 @@ if [[ $target == list ]]; then
   exit 0
 fi
 
-mkdir -p "$corpus" "$finds"
+mkdir -p "$corpus" "$finds" "$(dirname "$log")"
 rm -rf "$scratch" && mkdir -p "$scratch"
 [[ -n $(ls -A "$corpus") ]] || FUZZ_SEEDS=$corpus "$folder/coverage_fuzzer"
 
 # The whole app takes seconds to start under the sanitizers, so a hang is a minute without an end; a unit that takes
-# longer than the plain fuzzer allows is saved as slow.
-TMPDIR=$scratch "$folder/coverage_fuzzer" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+# longer than the plain fuzzer allows is saved as slow. The entropic schedule weighs every feature that a run reaches
+# against those of its parent, which for a run that reaches much of the app cost more than the run itself: without it
+# the remote document's runs went from 26 a second to 115.
+TMPDIR=$scratch "$folder/coverage_fuzzer" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
   -timeout=60 -report_slow_units=20 -rss_limit_mb=4096 -max_total_time=$((minutes * 60)) -print_final_stats=1 \
-  -artifact_prefix="$finds/" "$@" "$corpus"
+  -artifact_prefix="$finds/" "$@" "$corpus" 2>&1 | tee "$log" >&2 || status=$?
 rm -rf "$scratch"
+# libFuzzer's last count of runs, and the seconds that it took; it ends with a failure when it has found something.
+runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
+seconds=$(grep -oE 'time: [0-9]+s' "$log" | tail -1 | grep -oE '[0-9]+')
+awk -v runs="${runs:-0}" -v seconds="${seconds:-0}" -v file="$log" 'BEGIN {
+  printf "Runs: %d in %d s, %.1f a second; all in %s\n", runs, seconds, runs / (seconds > 0 ? seconds : 1), file }' >&2
 echo "Finds: $(find "$finds" -type f | wc -l) in $finds" >&2
+exit "${status:-0}"

@@ -1,15 +1,13 @@
-// The targets that start a fresh app for each input.
-#include <sstream>
-
+// The targets of the app's files, links and answers: the quick ones, and their twins that take a fresh app on the tour.
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "quick_uses.h"
 #include "services/ads/ad_service.h"
 #include "services/links/link_inbox.h"
 #include "support/ad_steps.h"
 #include "support/loopback_server.h"
 #include "support/tracked_events.h"
 #include "support/web_steps.h"
-#include "target.h"
 #include "tour.h"
 #include "util/strings.h"
 
@@ -36,7 +34,8 @@ JP
 constexpr char kAnswerWithConsent[] = R"(200
 PT
 {"predictedLtv": 0.5, "conversionValue": 7, "segment": "high", "modelVersion": "2"})";
-constexpr std::size_t kLinksInARun = 12;
+// The tour gives the first on the command line; the quick target has a few, which the processors see in turn.
+constexpr std::size_t kLinksOnTheTour = 12, kQuickLinks = 3;
 
 std::string SpoilAsJson(Mutator& mutator, const Input& sample) {
     return mutator.SpoilJson(sample.Content, 8);
@@ -64,9 +63,11 @@ std::string SpoilTexts(Mutator& mutator, const Input& sample) {
     return ReplaceAll(SpoilLines(mutator, sample.Content, '=', 3), "\r", "");
 }
 
+// A few links, one after another.
+template <std::size_t count>
 std::string SpoilLinks(Mutator& mutator, const Input& sample) {
     std::string links;
-    for (std::size_t i = 0; i < kLinksInARun; ++i) links += sample.Content;
+    for (std::size_t i = 0; i < count; ++i) links += sample.Content;
     return SpoilLines(mutator, links, mutator.Pick(":?=="), 1);
 }
 
@@ -143,13 +144,7 @@ bool UseRemoteDocument(const Input& document) {
 }
 
 bool UseAnswer(const Input& answer) {
-    std::istringstream lines(answer.Content);
-    test::Reply reply;
-    lines >> reply.Status >> std::ws;
-    std::getline(lines, reply.Headers["x-client-region"]);
-    reply.Body.assign(std::istreambuf_iterator<char>(lines), {});
-
-    const test::LoopbackServer server(reply);
+    const test::LoopbackServer server(ReadReply(answer));
     AppHarness app;
     UseTourLevels(app);
     for (const char* field : {"RegionUrl", "LtvPredictionUrlPattern"})
@@ -164,6 +159,17 @@ bool UseAnswer(const Input& answer) {
     return !test::TrackedEvents(app.Log(), "TrackConversionValue").empty();
 }
 
+// For a reader that refuses by throwing, as the game would stop on the file.
+template <void (*read)(const Input&)>
+bool Refusing(const Input& input) {
+    try {
+        read(input);
+        return true;
+    } catch (const engine::ResourceError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::vector<Target> AppTargets() {
@@ -172,17 +178,37 @@ std::vector<Target> AppTargets() {
     std::vector<Input> levels = ShippedFiles("Belvex"), configs = ShippedFiles("configs");
     std::erase_if(levels, isIndex);
     std::erase_if(configs, isTheme);
+    const std::vector<Input> index = ShippedFiles("Belvex", "_names.json"), materials = ShippedFiles("materials"),
+                             themes = ShippedFiles("configs", "Themes Config.json"),
+                             texts = ShippedFiles("text", "base.txt");
+    const std::vector<Input> links{{"links", "belvex://open?level=2&id=a\n"}}, documents{{"document", kRemoteDocument}};
+    const std::vector<Input> answers{{"answer", kAnswer}, {"answer", kAnswerWithConsent}};
     return {
-        {"level", levels, SpoilAsJson, UseLevel, 3},
-        {"index", ShippedFiles("Belvex", "_names.json"), SpoilAsJson, UseAsset, 1},
-        {"config", configs, SpoilAsJson, UseAsset, 3},
-        {"theme", ShippedFiles("configs", "Themes Config.json"), SpoilAsJson, UseAsset, 2},
-        {"material", ShippedFiles("materials"), SpoilAsJson, UseAsset, 1},
-        {"texts", ShippedFiles("text", "base.txt"), SpoilTexts, UseAsset, 1},
-        {"link", {{"links", "belvex://open?level=2&id=a\n"}}, SpoilLinks, UseLinks, 1},
-        {"remote", {{"document", kRemoteDocument}}, SpoilDocument, UseRemoteDocument, 1},
-        {"answer", {{"answer", kAnswer}, {"answer", kAnswerWithConsent}}, SpoilAnswer, UseAnswer, 1},
+        {"level", levels, SpoilAsJson, Refusing<BuildAndTurnLevel>, 25},
+        {"index", index, SpoilAsJson, Refusing<ReadLevelIndex>, 100},
+        {"config", configs, SpoilAsJson, Refusing<ReadConfig>, 150},
+        {"theme", themes, SpoilAsJson, ApplyThemes, 40, true},
+        {"material", materials, SpoilAsJson, Refusing<ReadMaterial>, 200},
+        {"texts", texts, SpoilTexts, ApplyTexts, 40, true},
+        {"link", links, SpoilLinks<kQuickLinks>, OpenLinks, 60, true},
+        {"remote", documents, SpoilDocument, FetchDocument, 50, true},
+        {"answer", answers, SpoilAnswer, TakeAnswer, 50, true},
+        {"level-tour", levels, SpoilAsJson, UseLevel, 1},
+        {"index-tour", index, SpoilAsJson, UseAsset, 1},
+        {"config-tour", configs, SpoilAsJson, UseAsset, 1},
+        {"theme-tour", themes, SpoilAsJson, UseAsset, 1},
+        {"material-tour", materials, SpoilAsJson, UseAsset, 1},
+        {"texts-tour", texts, SpoilTexts, UseAsset, 1},
+        {"link-tour", links, SpoilLinks<kLinksOnTheTour>, UseLinks, 1},
+        {"remote-tour", documents, SpoilDocument, UseRemoteDocument, 1},
+        {"answer-tour", answers, SpoilAnswer, UseAnswer, 1},
     };
+}
+
+std::vector<Target> AllTargets() {
+    std::vector<Target> targets = ReaderTargets();
+    std::ranges::move(AppTargets(), std::back_inserter(targets));
+    return targets;
 }
 
 }  // namespace halvane::fuzzer

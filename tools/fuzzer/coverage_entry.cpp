@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -29,8 +30,7 @@ namespace {
 const Target& Chosen() {
     static const Target target = [] {
         const char* const name = std::getenv("FUZZ_TARGET");
-        std::vector<Target> targets = ReaderTargets();
-        std::ranges::move(AppTargets(), std::back_inserter(targets));
+        std::vector<Target> targets = AllTargets();
         for (Target& target : targets) {
             if (name && target.Name == name) return std::move(target);
         }
@@ -61,9 +61,19 @@ std::optional<Input> Read(std::string_view data) {
 
 using namespace halvane::fuzzer;
 
-// With FUZZ_SEEDS set to a folder, writes the target's samples there as the first corpus, and stops.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+// With FUZZ_SEEDS set to a folder, writes the target's samples there as the first corpus, and stops. libFuzzer reads
+// its options after this, so a target that shares an app gets its search for leaks switched off here; an option on the
+// command line still wins, since it comes later.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const Target& target = Chosen();
+    if (target.SharesAnApp) {
+        static char noLeakSearch[] = "-detect_leaks=0";
+        static std::vector<char*> arguments(*argv, *argv + *argc);
+        arguments.insert(arguments.begin() + 1, noLeakSearch);
+        arguments.push_back(nullptr);
+        *argc = static_cast<int>(arguments.size()) - 1;
+        *argv = arguments.data();
+    }
     if (const char* const folder = std::getenv("FUZZ_SEEDS")) {
         std::filesystem::create_directories(folder);
         int index = 0;

@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
     using namespace halvane;
     using namespace halvane::fuzzer;
 
-    std::vector<Target> targets = ReaderTargets();
-    std::ranges::move(AppTargets(), std::back_inserter(targets));
+    std::vector<Target> targets = AllTargets();
     std::vector<std::string> known, chosen;
     for (const Target& target : targets) known.push_back(target.Name);
     CampaignOptions options;

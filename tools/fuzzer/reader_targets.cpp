@@ -12,9 +12,8 @@
 #include "engine/text/font_files.h"
 #include "engine/text/text_block.h"
 #include "engine/video/theora_decoder.h"
-#include "support/engine_harness.h"
+#include "quick_uses.h"
 #include "support/theora_clip.h"
-#include "target.h"
 #include "util/svg/svg_parser.h"
 #include "util/uri.h"
 
@@ -32,13 +31,6 @@ constexpr char kDrawing[] = R"svg(<svg width="100%" height="64"><g><rect x="1" y
 transform="rotate(45 1 1)"/><path id="a" d="M1,2L3-4H5V6C7,8 9,10 11,1e1Z"
 style="fill:rgba(1,2,3,0.5);stroke-width:2px"/><circle cx="1" cy="2" r="3" stroke="rgb(4, 5, 6)"/>
 <ellipse cx="1" cy="2" rx="3" ry="4" fill="#abc"/></g></svg>)svg";
-
-// One engine serves every run of a process.
-test::EngineHarness& SharedHarness() {
-    static test::EngineHarness harness;
-    harness.Log().Clear();
-    return harness;
-}
 
 // For a reader that refuses by throwing an Error.
 template <class Error>
@@ -177,6 +169,12 @@ std::string SampleClip() {
 }
 
 }  // namespace
+
+test::EngineHarness& SharedHarness() {
+    static test::EngineHarness harness;
+    harness.Log().Clear();
+    return harness;
+}
 
 std::vector<Target> ReaderTargets() {
     using engine::ResourceError;

@@ -22,11 +22,18 @@ struct Target {
     // False when the input was refused as it should be. Any exception is a failure.
     std::function<bool(const Input&)> Use;
     int QuickRuns = 0;  // besides the unspoilt one; about a second under the sanitizers
+    // Its runs share an app whose memory outlives each, so that libFuzzer's search for leaks after every run would
+    // scan a heap of hundreds of megabytes. The plain fuzzer still looks for leaks as its process ends.
+    bool SharesAnApp = false;
 };
 
-// Those that call one reader, and those that start the whole app.
+// Those that call one reader, and those of the app's files, links and answers. Each of the latter puts its input to
+// use in an engine or an app that serves every run of the process, and has a twin named "-tour" that starts a fresh
+// app for each input and takes it on the tour: slower, but it reaches what only a whole start and play can.
 std::vector<Target> ReaderTargets();
 std::vector<Target> AppTargets();
+// Both, in that order.
+std::vector<Target> AllTargets();
 
 // The shipped files in that folder of the assets whose names end so, in order.
 std::vector<Input> ShippedFiles(std::string_view folder, std::string_view ending = {});
