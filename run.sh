@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 (
   cd "$root"
   source scripts/setup.sh
-  install_packages
-  build release belvex
+  install_listed play
+  BELVEX_TESTS=OFF build release belvex
 ) >&2
 exec "$root/build/release/belvex" "$@"

@@ -6,6 +6,6 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 preset=${PRESET:-release}
-install_packages
+install_listed play test
 build "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

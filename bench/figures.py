@@ -149,7 +149,8 @@ def main():
 
     if "FIGURES_UNDER_XVFB" not in os.environ:
         print("Building...", flush=True)
-        output_of("cmake", "--preset", "release")
+        # A folder that ./run.sh made has no benchmarks yet.
+        output_of("cmake", "--preset", "release", "-DBELVEX_TESTS=ON")
         output_of("cmake", "--build", "--preset", "release", "--target", "belvex", "belvex_bench", "bare_window",
                   "frame_probe")
         os.environ["FIGURES_UNDER_XVFB"] = "1"

@@ -19,6 +19,7 @@ set(HALVANE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanit
 if(HALVANE_SANITIZERS)
     add_compile_options(-fsanitize=${HALVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${HALVANE_SANITIZERS})
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_LIST_DIR}/sanitized_tests.cmake)
 endif()
 
 # Coverage feedback for libFuzzer, which only clang has: see scripts/fuzz.sh.

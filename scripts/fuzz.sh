@@ -21,6 +21,7 @@ fi
 
 (
   source scripts/setup.sh
+  install_listed play test
   # Only this script needs them, so the others do not install them.
   install_packages clang libclang-rt-14-dev
   build fuzz

@@ -1,9 +1,17 @@
 # Shared by run.sh, test.sh and CI: installs missing packages and builds. Source it from the project's root.
 
-# install_packages [PACKAGE...]: those given, or else those of scripts/packages.txt.
+# install_listed LIST...: the packages of scripts/packages/LIST.txt, such as play (run.sh) and test (test.sh).
+install_listed() {
+  local list wanted=()
+  for list in "$@"; do
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -Ev '^(#|$)' "scripts/packages/$list.txt")
+  done
+  install_packages "${wanted[@]}"
+}
+
+# install_packages PACKAGE...
 install_packages() {
   local wanted=("$@") missing=() package as_root=()
-  ((${#wanted[@]})) || mapfile -t wanted < <(grep -Ev '^(#|$)' scripts/packages.txt)
 
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system. Make sure that its counterparts of these packages are installed:" >&2
@@ -24,10 +32,16 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: configures the build folder first where need be. It holds the tests, the tools and the
+# benchmarks unless the call is prefixed with BELVEX_TESTS=OFF, as in run.sh, which does not install their packages.
+# A folder that was made without them gets them when a later build asks for them.
 build() {
-  local preset=$1
+  local preset=$1 cache=build/$1/CMakeCache.txt
   shift
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  if [[ ! -f build/$preset/build.ninja ]]; then
+    cmake --preset "$preset" --log-level=WARNING -DBELVEX_TESTS="${BELVEX_TESTS:-ON}"
+  elif [[ ${BELVEX_TESTS:-ON} == ON ]] && grep -qx 'BELVEX_TESTS:BOOL=OFF' "$cache"; then
+    cmake --preset "$preset" --log-level=WARNING -DBELVEX_TESTS=ON
+  fi
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-install_packages
+install_listed play test
+# Only this script needs it, so the others do not install it.
+install_packages clang-tidy
 build release halvane_framework
 # The unity files stand for their folders, so that the shared headers are parsed a few dozen times and not hundreds.
 run-clang-tidy -quiet -p build/release -j "${JOBS:-$(nproc)}" -checks=-bugprone-suspicious-include \

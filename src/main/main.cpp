@@ -21,7 +21,9 @@ int main(int argumentCount, char** arguments) try {
     commandLine.add_flag("--verbose", settings.Verbose, "Write debug lines to stderr");
     commandLine.add_flag("--debug", debug, "Offer the debug panel, which F1 opens");
     // The desktop hands over whatever it was given, so a word that is no link is logged and skipped, not refused.
-    commandLine.add_option("link", settings.Links, "Deep links to open, such as belvex://open?level=3")
+    commandLine
+        .add_option("link", settings.Links,
+                    "Deep links to open, such as belvex://open?level=3, which opens Level 4: links count levels from 0")
         ->type_name("URL");
     CLI11_PARSE(commandLine, argumentCount, arguments);
 

@@ -9,6 +9,8 @@ folder=$(mktemp -d)
 export XDG_DATA_HOME=$folder/data XDG_STATE_HOME=$folder/state XDG_RUNTIME_DIR=$folder/runtime
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# English, whatever the caller's locale: the first two would outrank LANG.
+unset LC_ALL LC_MESSAGES
 export LANG=en_US.UTF-8 LANGUAGE=
 saves=$XDG_DATA_HOME/belvex/preferences.db
 log=$folder/output

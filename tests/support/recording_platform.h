@@ -8,7 +8,7 @@
 namespace halvane::test {
 
 struct RecordingPlatform final : engine::Platform {
-    engine::Locale UserLocale{"en", "US"};
+    std::vector<engine::Locale> UserLocales{{"en", "US"}};
     engine::SystemInfo System{"Desktop", "Linux 6.1", 8192};
     Rect SafeRect{{0, 0}, engine::kScreenSize};
     engine::NetworkReachability Network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -19,7 +19,7 @@ struct RecordingPlatform final : engine::Platform {
     std::vector<std::int64_t> Vibrations;                            // milliseconds
     std::vector<std::pair<std::string, std::string>> Notifications;  // title and body
 
-    engine::Locale PreferredLocale() override { return UserLocale; }
+    std::vector<engine::Locale> PreferredLocales() override { return UserLocales; }
     engine::SystemInfo Describe() override { return System; }
     Rect SafeArea() override { return SafeRect; }
     engine::NetworkReachability Reachability() override { return Network; }

@@ -1,6 +1,9 @@
 #include "app/localization/language_util.h"
 
+#include <algorithm>
+
 #include "app/localization/text_table.h"
+#include "engine/platform/device.h"
 #include "engine/platform/system_language.h"
 #include "engine/resources/resources.h"
 
@@ -17,6 +20,13 @@ std::vector<std::string> GetImplementedLanguages() {
     });
     languages.emplace_back("English");
     return languages;
+}
+
+std::string GetDeviceLanguage() {
+    const std::vector<std::string> wanted = engine::Device::Instance().SystemLanguages();
+    const std::vector<std::string> spoken = GetImplementedLanguages();
+    const auto found = std::ranges::find_first_of(wanted, spoken);
+    return found != wanted.end() ? *found : wanted.front();
 }
 
 }  // namespace halvane::LanguageUtil

@@ -1,9 +1,9 @@
 #include "app/localization/localization_feature.h"
 
 #include "app/config/app_config.h"
+#include "app/localization/language_util.h"
 #include "app/localization/localization.h"
 #include "contexts/contexts.h"
-#include "engine/platform/device.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
 #include "services/privacy/locale_service.h"
@@ -53,7 +53,7 @@ LocalizationFeature::LocalizationFeature(Contexts& contexts) {
     // Stored but never read back: every start follows the device.
     AddReactive("LanguageUserDataSystem", app, AppMatcher::Language().Added(), [&app] {
         engine::Preferences::Instance().SetString("Halvane.Localization.Language", app.language().Value);
-    }).OnInitialize([&app] { app.SetLanguage(engine::Device::Instance().SystemLanguage()); });
+    }).OnInitialize([&app] { app.SetLanguage(LanguageUtil::GetDeviceLanguage()); });
 
     Add<LocalizationSystem>(contexts);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/launcher.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/user_locales.h"
 
 namespace halvane::engine {
 namespace {
@@ -53,11 +54,8 @@ public:
         if (_hapticsStarted) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
 
-    Locale PreferredLocale() override {
-        const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
-        if (!first || !first->language) return {};
-        return {first->language, first->country ? first->country : ""};
-    }
+    // SDL's own list reads LANG before LANGUAGE, and neither LC_ALL nor LC_MESSAGES.
+    std::vector<Locale> PreferredLocales() override { return UserLocales(SDL_getenv); }
 
     SystemInfo Describe() override {
         utsname system{};

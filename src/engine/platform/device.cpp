@@ -56,14 +56,20 @@ std::optional<std::string> CheckedUrl(std::string_view text) {
 Device::Device(std::shared_ptr<Platform> platform)
     : _platform(platform ? std::move(platform) : MakeDesktopPlatform()) {}
 
-std::string Device::SystemLanguage() const {
-    return SystemLanguageName(_platform->PreferredLocale());
+std::vector<std::string> Device::SystemLanguages() const {
+    std::vector<std::string> languages;
+    for (const Locale& locale : _platform->PreferredLocales()) languages.push_back(SystemLanguageName(locale));
+    if (languages.empty()) languages.push_back(SystemLanguageName({}));
+    return languages;
 }
 
 std::string Device::Country() const {
-    std::string country = _platform->PreferredLocale().Country;
-    for (char& letter : country) letter = char(std::toupper(static_cast<unsigned char>(letter)));
-    return country.size() == 2 ? country : std::string();
+    for (const Locale& locale : _platform->PreferredLocales()) {
+        std::string country = locale.Country;
+        for (char& letter : country) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+        if (country.size() == 2) return country;
+    }
+    return "";
 }
 
 std::string Device::UniqueIdentifier() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/service.h"
 #include "engine/platform/platform.h"
@@ -13,9 +14,10 @@ public:
     // The desktop when `platform` is null.
     explicit Device(std::shared_ptr<Platform> platform);
 
-    // One of SystemLanguageNames(), such as "German".
-    std::string SystemLanguage() const;
-    // The two capitals of the locale's country; empty when it names none.
+    // Each one of SystemLanguageNames(), such as "German": the user's languages, most wanted first. Never empty.
+    std::vector<std::string> SystemLanguages() const;
+    std::string SystemLanguage() const { return SystemLanguages().front(); }
+    // The two capitals of the first country among the user's locales; empty when they name none.
     std::string Country() const;
     SystemInfo Info() const { return _platform->Describe(); }
     // In logical pixels.

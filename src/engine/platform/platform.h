@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/screen.h"
 #include "engine/platform/network_reachability.h"
@@ -27,7 +28,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual Locale PreferredLocale() = 0;
+    // The user's languages, most wanted first.
+    virtual std::vector<Locale> PreferredLocales() = 0;
     virtual SystemInfo Describe() = 0;
     virtual Rect SafeArea() = 0;
     // Asked on every frame.

@@ -53,7 +53,7 @@ TEST(LocalizationLookupTest, TablesAreLayeredButDoNotReferToEachOther) {
 }
 
 TEST_F(LocalizationTest, FollowsTheDeviceAndThenTheLanguageComponent) {
-    Harness.Platform().UserLocale = {"de", "AT"};
+    Harness.Platform().UserLocales = {{"de", "AT"}};
     Harness.WriteAsset("text/German.txt", "Settings.Title = Einstellungen");
     engine::Preferences::Instance().SetString("Halvane.Localization.Language", "keys");
     Start();
@@ -66,6 +66,20 @@ TEST_F(LocalizationTest, FollowsTheDeviceAndThenTheLanguageComponent) {
     EXPECT_EQ(Texts().SettingsTitle(), "Settings");
     EXPECT_EQ(engine::Preferences::Instance().GetString("Halvane.Localization.Language"), "Thai");
     EXPECT_THAT(Harness.Log().Lines(engine::LogLevel::Warn), ElementsAre());
+}
+
+// As gettext goes down LANGUAGE's list to the first language that it has texts for.
+TEST_F(LocalizationTest, TakesTheFirstOfTheUsersLanguagesThatHasTexts) {
+    const std::pair<std::vector<engine::Locale>, const char*> cases[] = {
+        {{{"sv", ""}, {"de", "AT"}, {"fr", "FR"}}, "German"},
+        {{{"xx", ""}, {"en", "GB"}, {"fr", ""}}, "English"},
+        {{{"sv", "SE"}, {"xx", ""}}, "Swedish"},
+        {{{"xx", ""}, {"sv", ""}}, "Unknown"},
+    };
+    for (const auto& [locales, language] : cases) {
+        Harness.Platform().UserLocales = locales;
+        EXPECT_EQ(LanguageUtil::GetDeviceLanguage(), language);
+    }
 }
 
 TEST_F(LocalizationTest, ABrokenTableStopsTheStart) {

@@ -33,17 +33,20 @@ TEST(Device, OpensOnlyWebMailAndStoreAddresses) {
 
 TEST(Device, NamesTheLanguageAndTheCountry) {
     test::EngineHarness harness;
-    const std::tuple<Locale, const char*, const char*> cases[] = {
-        {{"de", "at"}, "German", "AT"},
-        {{"zh", "TW"}, "ChineseTraditional", "TW"},
-        {{"zh", ""}, "Chinese", ""},
-        {{"nb", "NO"}, "Norwegian", "NO"},
-        {{"es", "419"}, "Spanish", ""},
-        {{"xx", "US"}, "Unknown", "US"},
+    const std::tuple<std::vector<Locale>, const char*, const char*> cases[] = {
+        {{{"de", "at"}}, "German", "AT"},
+        {{{"zh", "TW"}}, "ChineseTraditional", "TW"},
+        {{{"zh", ""}}, "Chinese", ""},
+        {{{"nb", "NO"}}, "Norwegian", "NO"},
+        {{{"es", "419"}}, "Spanish", ""},
+        {{{"xx", "US"}}, "Unknown", "US"},
+        {{{}}, "English", ""},
         {{}, "English", ""},
+        // The country is the first that any of the user's locales names.
+        {{{"fr", ""}, {"es", "419"}, {"de", "AT"}, {"en", "US"}}, "French", "AT"},
     };
-    for (const auto& [locale, language, country] : cases) {
-        harness.Platform().UserLocale = locale;
+    for (const auto& [locales, language, country] : cases) {
+        harness.Platform().UserLocales = locales;
         EXPECT_EQ(Device::Instance().SystemLanguage(), language);
         EXPECT_EQ(Device::Instance().Country(), country);
     }
