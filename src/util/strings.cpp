@@ -11,15 +11,6 @@ char Lower(char c) {
 
 }  // namespace
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end = 0; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-        pieces.push_back(text.substr(0, end));
-    }
-    pieces.push_back(text);
-    return pieces;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos;

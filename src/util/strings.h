@@ -12,7 +12,7 @@ namespace halvane {
 // Without the white space, ASCII or not, at both ends. The engine reads with it too.
 using engine::Trim;
 // Every piece, the empty ones too. They point into `text`.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+using engine::Split;
 // What is put in is not searched again. An empty `from` changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string ToLower(std::string_view text);

@@ -1,7 +1,8 @@
-// Helpers for text that the engine's readers share with the layers above, which util/strings.h adds to.
+// Text functions that the engine's readers share with the layers above, which util/strings.h adds to.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace halvane::engine {
 
@@ -17,5 +18,7 @@ constexpr bool IsAsciiDigit(char c) {
 std::string_view Trim(std::string_view text);
 // Without it at the end alone.
 std::string_view TrimEnd(std::string_view text);
+// Every piece, the empty ones too. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 }  // namespace halvane::engine

@@ -114,7 +114,7 @@ void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view who
     if (links.size() <= kMostLinksOfAStart) return;
     LogWarn("Dropping {} of the {} links of {}: a start opens {} at most", links.size() - kMostLinksOfAStart,
             links.size(), whose, kMostLinksOfAStart);
-    links.resize(kMostLinksOfAStart);
+    links.erase(links.begin(), links.end() - kMostLinksOfAStart);
 }
 
 fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {

@@ -27,7 +27,8 @@ constexpr std::size_t kMostLinksOfAStart = 16;
 // The bytes that the links take in a hand-over.
 std::size_t HandOverSize(const std::vector<std::string>& links);
 
-// Keeps the first kMostLinksOfAStart links, and drops the others with one warning that counts them.
+// Keeps the last kMostLinksOfAStart links, which include the one that acts, and drops the others with one warning
+// that counts them.
 void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view whose);
 
 // The second start's side: hands the links over, none or many, and waits up to `patience` for the running program to

@@ -1,7 +1,9 @@
 #include "engine/platform/user_locales.h"
 
-#include <ranges>
+#include <string>
 #include <string_view>
+
+#include "engine/core/strings.h"
 
 namespace halvane::engine {
 namespace {
@@ -33,8 +35,8 @@ std::vector<Locale> UserLocales(const EnvironmentLookup& variable) {
 
     std::vector<Locale> locales;
     if (const Locale own = ParseLocale(locale); own.Language != "C" && own.Language != "POSIX") {
-        for (const auto entry : std::views::split(VariableValue(variable, "LANGUAGE"), ':')) {
-            if (!entry.empty()) locales.push_back(ParseLocale(std::string_view(entry.begin(), entry.end())));
+        for (const std::string_view entry : Split(VariableValue(variable, "LANGUAGE"), ':')) {
+            if (!entry.empty()) locales.push_back(ParseLocale(entry));
         }
     }
     locales.push_back(ParseLocale(locale));

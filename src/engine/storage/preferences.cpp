@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/core/strings.h"
 #include "engine/log/log.h"
 #include "engine/storage/database.h"
 #include "engine/storage/folder_lock.h"
@@ -129,9 +129,10 @@ void Preferences::Commit() {
 void Preferences::Load() {
     const auto path = _folder / kFileName;
     // What a start that was killed had no time to show.
-    for (const auto line : std::views::split(PreferenceFile::ReadUntold(path), '\n')) {
+    const std::string untold = PreferenceFile::ReadUntold(path);
+    for (const std::string_view line : Split(untold, '\n')) {
         if (line.empty()) continue;
-        Tell(_untold.emplace_back(line.begin(), line.end()));
+        Tell(_untold.emplace_back(line));
         LogWarn("Telling again what the player has not seen: {}", _untold.back());
     }
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.

@@ -90,10 +90,13 @@ TEST_F(LinkSocket, AStartHandsOverItsLinksAsTheyWere) {
 
 TEST_F(LinkSocket, AStartHandsOverABoundedNumberOfLinksAndRefusesTooManyBytesAtOnce) {
     LinkListener listener(_socket);
-    const auto [heard, taken] = HandOver(listener, std::vector<std::string>(200'000));
+    std::vector<std::string> links(200'000);
+    links.back() = "belvex://open?level=3";
+    const auto [heard, taken] = HandOver(listener, links);
     EXPECT_TRUE(taken);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].size(), kMostLinksOfAStart);
+    ASSERT_EQ(heard[0].size(), kMostLinksOfAStart);
+    EXPECT_EQ(heard[0].back(), links.back()) << "the last link is the one that acts";
     EXPECT_THAT(_log.Lines(), ElementsAre(HasSubstr("Dropping 199984 of the 200000 links of another start")));
 
     // Nothing reaches the listener, which would otherwise hang up half way and complain.

@@ -22,13 +22,17 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// Asks to be ended in its second frame, and counts the links that it receives.
+// Asks to be ended in its second frame, and counts the links that it receives and keeps the last.
 class ShortRun final : public Application {
 public:
-    ShortRun(std::string& calls, int& links) : _calls(calls), _links(links) {}
+    ShortRun(std::string& calls, int& links, std::string& lastLink)
+        : _calls(calls), _links(links), _lastLink(lastLink) {}
 
     void OnStart() override {
-        Engine::Instance().SetLinkHandler([this](const std::string&) { ++_links; });
+        Engine::Instance().SetLinkHandler([this](const std::string& link) {
+            ++_links;
+            _lastLink = link;
+        });
     }
     void OnFrame() override {
         _calls += Scene::Instance().Find("MessageBox") ? "notice " : "frame ";
@@ -43,6 +47,7 @@ public:
 private:
     std::string& _calls;
     int& _links;
+    std::string& _lastLink;
     int _frames = 0;
 };
 
@@ -55,7 +60,7 @@ protected:
     int RunGame(std::vector<std::string> links = {}) {
         testing::internal::CaptureStderr();
         const int code = RunProgram({.Title = "Game", .Name = "game", .Links = std::move(links)},
-                                    [this] { return std::make_unique<ShortRun>(_calls, _links); });
+                                    [this] { return std::make_unique<ShortRun>(_calls, _links, _lastLink); });
         _errors = testing::internal::GetCapturedStderr();
         return code;
     }
@@ -68,6 +73,7 @@ protected:
     test::ScopedVariable _speakers{"ALSOFT_DRIVERS", "null"};
     std::string _calls;
     int _links = 0;
+    std::string _lastLink;
     std::string _errors;
 };
 
@@ -78,8 +84,11 @@ TEST_F(MainLoop, ASignalPausesQuitsAndSaves) {
 }
 
 TEST_F(MainLoop, AStartOpensABoundedNumberOfItsLinks) {
-    EXPECT_EQ(RunGame(std::vector<std::string>(kMostLinksOfAStart + 5, "game://open")), 0) << _errors;
+    std::vector<std::string> links(kMostLinksOfAStart + 5, "game://open");
+    links.back() = "game://open?last";
+    EXPECT_EQ(RunGame(links), 0) << _errors;
     EXPECT_EQ(_links, int(kMostLinksOfAStart));
+    EXPECT_EQ(_lastLink, links.back()) << "the last link is the one that acts";
     EXPECT_THAT(_errors, HasSubstr("Dropping 5 of the 21 links of the command line"));
 }
 
