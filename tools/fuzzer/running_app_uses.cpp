@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/net/web_client.h"
 #include "quick_uses.h"
+#include "sdk/journal.h"
 #include "sdk/remote_config/remote_config_source.h"
 #include "services/links/link_inbox.h"
 #include "services/remote_config/remote_config_service.h"
@@ -36,8 +37,10 @@ RunningApp& Running() {
         app.SetFrameRate(60);
         return running;
     }();
-    // A run is judged by what it logs.
+    // A run is judged by what it logs. The journal's own thread writes what the last run tracked first, so that its
+    // lines never pile up over a campaign, and no run is charged the time of those before it.
     running->App.Log().Clear();
+    if (auto* journal = sdk::Journal::TryInstance()) journal->Flush();
     return *running;
 }
 
