@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "engine/tween/ease.h"
 #include "engine/tween/path.h"
 #include "games/belvex/tutorial/tutorial_gesture.h"
