@@ -28,18 +28,15 @@ int main(int argc, char** argv) try {
         ->excludes(proof, allPlayers);
     command
         .add_flag("--ramp", options.Ramp,
-                  "Try only the blind players, on the levels given or else on the first twenty shipped ones")
+                  "Try only the blind players, on the levels given or else on the first twenty shipped ones and the "
+                  "three after them")
         ->excludes(proof, allPlayers, "--newcomer");
     command.add_option("--repeat", options.Repeats, "Attempts by the careful player")->check(CLI::PositiveNumber);
     command.add_option("-j,--jobs", options.Processes, "Processes at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
     options.AllPlayers |= prove;
 
-    if (files.empty()) {
-        files = ShippedLevels();
-        if (options.Newcomer) files.resize(std::min(files.size(), kTeachingLevels));
-        if (options.Ramp) files.resize(std::min(files.size(), kRampLevels));
-    }
+    if (files.empty()) files = DefaultLevels(options);
     const auto levels = RunTrials(files, options);
     PrintTable(levels);
     const auto complaints = options.Newcomer ? JudgeNewcomer(levels)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/math.h"
+#include "verdict.h"
 
 namespace halvane::auto_player {
 namespace {
@@ -136,6 +137,13 @@ std::vector<std::optional<int>> BlindStars(const LevelRecord& level) {
 std::size_t BlindWins(const LevelRecord& level) {
     return static_cast<std::size_t>(
         std::ranges::count_if(BlindStars(level), [](auto stars) { return stars.has_value(); }));
+}
+
+std::vector<std::filesystem::path> DefaultLevels(const TrialOptions& options) {
+    std::vector<std::filesystem::path> files = ShippedLevels();
+    if (options.Newcomer) files.resize(std::min(files.size(), kTeachingLevels));
+    if (options.Ramp) files.resize(std::min(files.size(), kRampLevels + kLevelsToCompare));
+    return files;
 }
 
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options) {

@@ -44,14 +44,19 @@ struct TrialOptions {
     unsigned Processes = 1;
 };
 
-// Of the ramp: how long each try of a blind player may take, and the shipped levels that they try.
+// Of the ramp: how long each try of a blind player may take, how many of the shipped levels are judged, and how many of
+// the levels after each one it is held against. The blind players try those last ones too.
 inline constexpr float kSecondsOfATry = 60;
 inline constexpr std::size_t kRampLevels = 20;
+inline constexpr std::size_t kLevelsToCompare = 3;
 
 // For each blind player, the stars of its first won try; none when it won none of them.
 std::vector<std::optional<int>> BlindStars(const LevelRecord& level);
 // How many of them won a try.
 std::size_t BlindWins(const LevelRecord& level);
+
+// The shipped levels that the options try when none are given: all of them, or the first few that those players need.
+std::vector<std::filesystem::path> DefaultLevels(const TrialOptions& options);
 
 std::vector<LevelRecord> RunTrials(std::span<const std::filesystem::path> levelFiles, const TrialOptions& options);
 

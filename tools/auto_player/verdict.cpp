@@ -15,7 +15,6 @@ constexpr std::size_t kLevelsThatMayBeSpun = 10;
 constexpr std::size_t kLevelsPerSpunLevel = 5;
 constexpr float kFastestPaceForThreeStars = 2;
 constexpr std::size_t kLevelsWithoutWall = 10;
-constexpr std::size_t kLevelsToCompare = 3;
 // Much harder: won by this many blind players fewer than the levels after it are on average. Tries that start a frame
 // later move a level's count by one at most, so two levels can differ by two through chance alone.
 constexpr float kMuchFewerWins = 3;
@@ -104,8 +103,9 @@ std::vector<std::string> JudgeRamp(std::span<const LevelRecord> levels) {
         if (i < kLevelsWithoutWall && wins[i] == 0) {
             complaints.push_back(fmt::format("{}: no blind player wins it", levels[i].Name));
         }
-        const auto after = std::span(wins).subspan(i + 1, std::min(kLevelsToCompare, wins.size() - i - 1));
-        if (after.empty()) continue;
+        // Held against fewer, a level would be judged by the one or two after it alone.
+        if (i + kLevelsToCompare >= wins.size()) continue;
+        const auto after = std::span(wins).subspan(i + 1, kLevelsToCompare);
         const float usual = std::accumulate(after.begin(), after.end(), 0.0f) / static_cast<float>(after.size());
         if (wins[i] + kMuchFewerWins <= usual) {
             complaints.push_back(fmt::format("{}: {} blind players win it, against {:.1f} on the {} after it",

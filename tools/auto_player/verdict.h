@@ -18,7 +18,8 @@ inline constexpr std::size_t kTeachingLevels = 3;
 // newcomer who stops after two sweeps sees every level end.
 std::vector<std::string> JudgeNewcomer(std::span<const LevelRecord> levels);
 
-// Each level is won by some blind player, among the first ten, and none is much harder than the three after it.
+// Each level is won by some blind player, among the first ten, and none is much harder than the three after it. The
+// last three are only held against: they have too few after them to be judged.
 std::vector<std::string> JudgeRamp(std::span<const LevelRecord> levels);
 
 }  // namespace halvane::auto_player

@@ -107,23 +107,24 @@ TEST_F(ConsentTest, NoServiceStartsBeforeThePlayerHasAgreedAndTheyAreAskedOnlyOn
 }
 
 TEST_F(ConsentTest, ARefusalCannotBeDismissedUnsettledAndKeepsTheJournalEmpty) {
+    // Neither the back key, a click beside the card nor a swipe answers for the player.
     const auto expectToStay = [&](const char* view) {
         EXPECT_FALSE(IsShown("BackButton")) << view;
+        PressBack();
         Click({5, 5});
         Drag({5, 480}, {500, 480});
         Advance(1);
         EXPECT_TRUE(IsShown(view));
     };
     LaunchIn("FR");
-    PressBack();
     expectToStay("GdprPopup");
     TapInTurn({"AgeButton", "AdvertisingButton", "StartButton"});
-    PressBack();
     expectToStay("GdprOptOutPopup");
     TapInTurn({"SaveButton"});
     expectToStay("GdprOptOutConfirmationScreen");
+    EXPECT_FALSE(IsShown("GdprOptOutPopup"));
 
-    PressBack();
+    TapInTurn({"GoBackButton"});
     EXPECT_TRUE(IsOn("GdprOptOutPopup/AdvertisingSwitch"));
     EXPECT_FALSE(IsOn("GdprOptOutPopup/AnalyticsSwitch"));
     TapInTurn({"SaveButton", "GoBackButton", "SaveButton"});
@@ -145,7 +146,10 @@ TEST_F(ConsentTest, UnderTheCcpaConsentStandsUntilItIsWithdrawnInTheSettings) {
     PressBack();
     EXPECT_THAT(Consents(), Each(NotAffected)) << "closed without saving";
 
-    TapInTurn({"GdprButton", "AdvertisingButton", "SaveButton", "ConfirmButton", "SettingsScreen/BackButton"});
+    TapInTurn({"GdprButton", "AdvertisingButton", "SaveButton"});
+    PressBack();
+    EXPECT_TRUE(IsShown("GdprOptOutConfirmationScreen"));
+    TapInTurn({"ConfirmButton", "SettingsScreen/BackButton"});
     EXPECT_THAT(Consents(), ElementsAre(OptOut, OptIn, NotAffected));
     EXPECT_THAT(TrackedEvents(Log(), "TrackGdpr"), ElementsAre("TrackGdprOptOut advertising False, analytics True"));
 
@@ -179,7 +183,11 @@ TEST_F(ConsentTest, TheAlertAnswersEveryRequestOnceAndPromptsOnlyWhenAllowed) {
         std::vector<TrackingAuthorizationStatus> answers;
         App().SetShowConsentAlert("ad", [&](TrackingAuthorizationStatus status) { answers.push_back(status); });
         Advance(1);
-        if (c.Button) TapInTurn({c.Button});
+        if (c.Button) {
+            PressBack();
+            EXPECT_THAT(answers, IsEmpty()) << "answered by the back key";
+            TapInTurn({c.Button});
+        }
 
         auto events = TrackedEvents(Log());
         std::erase_if(events, [](const std::string& event) { return !event.ends_with(": ad"); });

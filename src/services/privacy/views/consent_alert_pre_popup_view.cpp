@@ -32,8 +32,6 @@ public:
     }
 
 private:
-    void OnBackKey() override { Answer(Result::Later); }
-
     void Answer(Result result) {
         const auto request = LinkedEntity()->consentAlertPrePopup();
         TrackingService& tracking = TrackingService::Instance();

@@ -77,8 +77,6 @@ public:
     }
 
 private:
-    void OnBackKey() override { GoBack(); }
-
     void GoBack() {
         Close();
         CreateAppPopup(_contexts->game, "GdprOptOutPopup");

@@ -11,15 +11,13 @@ void QuestionScreen::BuildFrame(Builder& ui, const Builder::Content& card) {
 
 void QuestionScreen::Link(Contexts& contexts, GameEntity& entity) {
     ModalUiScreen::Link(contexts, entity);
-    contexts.app.goBackActions().Value.Add(*this, GoBackKind::GoBack, [this] {
-        // A click in the same frame may have answered already.
-        if (LinkedEntity() && !LinkedEntity()->isDestroyed()) OnBackKey();
-    });
+    // A screen without a back button adds no entry of its own, and the key would reach whatever lies below.
+    contexts.app.goBackActions().Value.Add(*this, GoBackKind::BlockGoBack);
 }
 
 void QuestionScreen::OnDestroyed(GameEntity& entity) {
     ModalUiScreen::OnDestroyed(entity);
-    _contexts->app.goBackActions().Value.Remove(*this, GoBackKind::GoBack);
+    _contexts->app.goBackActions().Value.Remove(*this, GoBackKind::BlockGoBack);
 }
 
 }  // namespace halvane

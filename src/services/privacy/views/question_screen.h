@@ -5,6 +5,7 @@
 
 namespace halvane {
 
+// Only its buttons answer: the back key does nothing while it is on top, as with every popup without a close button.
 class QuestionScreen : public ModalUiScreen {
 public:
     // A card in the middle of a screen that has no back button and no swipe.
@@ -12,10 +13,6 @@ public:
 
     void Link(Contexts& contexts, GameEntity& entity) override;
     void OnDestroyed(GameEntity& entity) override;
-
-private:
-    // Gives the answer that commits the player to nothing.
-    virtual void OnBackKey() = 0;
 };
 
 }  // namespace halvane
