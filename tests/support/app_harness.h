@@ -26,7 +26,11 @@ public:
     void UseServices(AppController::ServiceChoice choice) { _chooseServices = std::move(choice); }
     // `field` is a member of the file's top object, or a path such as "ReferenceResolution.x".
     void PatchConfig(std::string_view name, std::string_view field, engine::Json value);
-    void SetLocale(std::string language, std::string country) { Platform().UserLocales = {{language, country}}; }
+    // The one locale of the user's languages and of their place.
+    void SetLocale(std::string language, std::string country) {
+        Platform().UserLocales = {{language, country}};
+        Platform().Place = {std::move(language), std::move(country)};
+    }
 
     // Creates the app and initialises it, without a frame.
     void Launch();

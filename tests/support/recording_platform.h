@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/platform/platform.h"
+#include "engine/platform/user_locales.h"
 
 namespace halvane::test {
 
 struct RecordingPlatform final : engine::Platform {
     std::vector<engine::Locale> UserLocales{{"en", "US"}};
+    engine::Locale Place{"en", "US"};
     engine::SystemInfo System{"Desktop", "Linux 6.1", 8192};
     Rect SafeRect{{0, 0}, engine::kScreenSize};
     engine::NetworkReachability Network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -20,6 +22,12 @@ struct RecordingPlatform final : engine::Platform {
     std::vector<std::pair<std::string, std::string>> Notifications;  // title and body
 
     std::vector<engine::Locale> PreferredLocales() override { return UserLocales; }
+    engine::Locale PlaceLocale() override { return Place; }
+    // Takes the locales from the environment, as the desktop does.
+    void ReadLocales(const engine::EnvironmentLookup& variable) {
+        UserLocales = engine::UserLocales(variable);
+        Place = engine::UserPlace(variable);
+    }
     engine::SystemInfo Describe() override { return System; }
     Rect SafeArea() override { return SafeRect; }
     engine::NetworkReachability Reachability() override { return Network; }

@@ -56,6 +56,7 @@ public:
 
     // SDL's own list reads LANG before LANGUAGE, and neither LC_ALL nor LC_MESSAGES.
     std::vector<Locale> PreferredLocales() override { return UserLocales(SDL_getenv); }
+    Locale PlaceLocale() override { return UserPlace(SDL_getenv); }
 
     SystemInfo Describe() override {
         utsname system{};

@@ -64,12 +64,9 @@ std::vector<std::string> Device::SystemLanguages() const {
 }
 
 std::string Device::Country() const {
-    for (const Locale& locale : _platform->PreferredLocales()) {
-        std::string country = locale.Country;
-        for (char& letter : country) letter = char(std::toupper(static_cast<unsigned char>(letter)));
-        if (country.size() == 2) return country;
-    }
-    return "";
+    std::string country = _platform->PlaceLocale().Country;
+    for (char& letter : country) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+    return country.size() == 2 ? country : std::string();
 }
 
 std::string Device::UniqueIdentifier() const {

@@ -17,7 +17,8 @@ public:
     // Each one of SystemLanguageNames(), such as "German": the user's languages, most wanted first. Never empty.
     std::vector<std::string> SystemLanguages() const;
     std::string SystemLanguage() const { return SystemLanguages().front(); }
-    // The two capitals of the first country among the user's locales; empty when they name none.
+    // The two capitals of the country where the user is, as the locale of their place names it; empty when it names
+    // none. The languages that they read play no part: a German who reads English is still in Germany.
     std::string Country() const;
     SystemInfo Info() const { return _platform->Describe(); }
     // In logical pixels.

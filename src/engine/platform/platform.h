@@ -30,6 +30,8 @@ public:
 
     // The user's languages, most wanted first.
     virtual std::vector<Locale> PreferredLocales() = 0;
+    // The locale of where the user is, which need not be one of the languages that they read.
+    virtual Locale PlaceLocale() = 0;
     virtual SystemInfo Describe() = 0;
     virtual Rect SafeArea() = 0;
     // Asked on every frame.

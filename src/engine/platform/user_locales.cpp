@@ -43,4 +43,11 @@ std::vector<Locale> UserLocales(const EnvironmentLookup& variable) {
     return locales;
 }
 
+Locale UserPlace(const EnvironmentLookup& variable) {
+    // Scripts set LC_ALL=C for steady output, which says nothing of where they run. A country is two letters, as the
+    // device takes it: "es_419" names no single country.
+    if (Locale all = ParseLocale(VariableValue(variable, "LC_ALL")); all.Country.size() == 2) return all;
+    return ParseLocale(VariableValue(variable, "LANG"));
+}
+
 }  // namespace halvane::engine

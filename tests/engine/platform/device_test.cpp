@@ -42,14 +42,19 @@ TEST(Device, NamesTheLanguageAndTheCountry) {
         {{{"xx", "US"}}, "Unknown", "US"},
         {{{}}, "English", ""},
         {{}, "English", ""},
-        // The country is the first that any of the user's locales names.
-        {{{"fr", ""}, {"es", "419"}, {"de", "AT"}, {"en", "US"}}, "French", "AT"},
     };
     for (const auto& [locales, language, country] : cases) {
         harness.Platform().UserLocales = locales;
+        harness.Platform().Place = locales.empty() ? Locale{} : locales.front();
         EXPECT_EQ(Device::Instance().SystemLanguage(), language);
         EXPECT_EQ(Device::Instance().Country(), country);
     }
+
+    // The country is the place's, and none of the languages'.
+    harness.Platform().UserLocales = {{"fr", "FR"}, {"en", "US"}};
+    harness.Platform().Place = {"de", ""};
+    EXPECT_EQ(Device::Instance().SystemLanguage(), "French");
+    EXPECT_EQ(Device::Instance().Country(), "");
 }
 
 TEST(Device, IdentifiersAreRandomAndLast) {

@@ -1,4 +1,9 @@
 // The region, the consent that it calls for, and the way through the popups that ask for it.
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/platform/device.h"
 #include "services/privacy/gdpr_feature.h"
 #include "services/privacy/locale_service.h"
 #include "services/privacy/privacy_fixture.h"
@@ -77,6 +82,47 @@ TEST_F(ConsentTest, TheRegionDecidesWhichRulesApply) {
         EXPECT_THAT(Consents(), Each(c.Gdpr ? OptOut : NotAffected));
         EXPECT_EQ(IsShown("GdprPopup"), c.Gdpr);
         EXPECT_EQ(App().isGameReady(), !c.Gdpr);
+    }
+}
+
+// The locale of the player's place decides, from LC_ALL when it names a country and else from LANG. The languages that
+// they read do not move them: a German who reads English is still in Germany.
+TEST_F(ConsentTest, TheRegionIsWhereTheLocalePutsThePlayerWhateverTheyRead) {
+    struct Case {
+        std::map<std::string, std::string> Environment;
+        const char *Country, *Language;
+        bool IsAsked;
+    };
+    const Case cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "DE", "German", true},
+        {{{"LANGUAGE", "en_US"}, {"LANG", "de_DE.UTF-8"}}, "DE", "English", true},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "DE", "English", true},
+        {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "DE", "English", true},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "FR", "French", true},
+        {{{"LC_ALL", "de.UTF-8"}, {"LANG", "it_CH.UTF-8"}}, "CH", "German", false},
+        {{{"LC_ALL", "es_419"}, {"LANG", "sv_SE"}}, "SE", "Spanish", true},
+        {{{"LANGUAGE", "de_AT:fr"}, {"LANG", "en_US.UTF-8"}}, "US", "German", false},
+        {{{"LANGUAGE", "de_DE"}, {"LC_ALL", "POSIX"}, {"LANG", "C.UTF-8"}}, "", "English", false},
+        {{{"LANGUAGE", "de_DE"}}, "", "English", false},
+    };
+    for (const auto& [environment, country, language, isAsked] : cases) {
+        std::string shown;
+        for (const auto& [name, value] : environment) shown += fmt::format("{}={} ", name, value);
+        SCOPED_TRACE(shown);
+        for (const char* key : {"Advertising", "Analytics", "Age"}) {
+            Saves().DeleteKey(std::string("Halvane.Gdpr.Consent.") + key);
+        }
+        Platform().ReadLocales([&environment](const char* name) {
+            const auto found = environment.find(name);
+            return found != environment.end() ? found->second.c_str() : nullptr;
+        });
+        Launch();
+        Advance(1);
+        EXPECT_EQ(engine::Device::Instance().Country(), country);
+        EXPECT_EQ(LocaleService::Instance().CountryCode(), country);
+        EXPECT_EQ(App().language().Value, language);
+        EXPECT_EQ(Saves().GetInt("Halvane.Gdpr.Consent.Age"), static_cast<int>(isAsked ? OptOut : NotAffected));
+        EXPECT_EQ(IsShown("GdprPopup"), isAsked);
     }
 }
 
