@@ -35,6 +35,12 @@ await "a start without links" has_logged "Another start handed over 0 links"
 # that says so, and its link never arrives; one that sees the game go on in time hands its link over once.
 handed_over() { grep -c "Another start handed over" "$log"; }
 before=$(handed_over)
+if [[ -n ${throttler:-} ]]; then
+  # It would let the game go on.
+  kill "$throttler"
+  wait "$throttler"
+  throttler=
+fi
 kill -STOP "$game"
 waited=$SECONDS
 output=$("$program" --hand-over-wait 0.3 'belvex://open?level=8' 2>&1) && fail "A stopped game took a link: $output"
