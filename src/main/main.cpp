@@ -1,4 +1,6 @@
 // The program: reads the command line and runs the app in a window.
+#include <chrono>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -20,12 +22,21 @@ int main(int argumentCount, char** arguments) try {
         ->type_name("DIR");
     commandLine.add_flag("--verbose", settings.Verbose, "Write debug lines to stderr");
     commandLine.add_flag("--debug", debug, "Offer the debug panel, which F1 opens");
+    double handOverWait = std::chrono::duration<double>(settings.HandOverPatience).count();
+    commandLine
+        .add_option("--hand-over-wait", handOverWait,
+                    "While the game runs, how long this start waits for it to take the links, before it gives up")
+        ->check(CLI::Validator(CLI::Range(0.001, 3600.0)).description(""))
+        ->type_name("SECONDS")
+        ->capture_default_str();
     // The desktop hands over whatever it was given, so a word that is no link is logged and skipped, not refused.
     commandLine
         .add_option("link", settings.Links,
                     "Deep links to open, such as belvex://open?level=3, which opens Level 4: links count levels from 0")
         ->type_name("URL");
     CLI11_PARSE(commandLine, argumentCount, arguments);
+    settings.HandOverPatience =
+        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(handOverWait));
 
     return halvane::engine::RunProgram(settings, [debug] {
         auto app = std::make_unique<halvane::AppController>();

@@ -47,14 +47,12 @@ struct SortedKey {
 }  // namespace
 
 std::optional<Uri> Uri::Parse(std::string_view text) {
+    if (!engine::IsAbsoluteLink(text)) return {};
     text = Trim(text);
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    if (text.find(':') == text.npos || !IsAsciiLetter(text.front()) || std::ranges::any_of(text, isControl)) return {};
 
     Uri uri;
     uri._text = text;
     std::string_view rest = CutOff(text, ':');
-    if (!std::ranges::all_of(text, [](char c) { return IsLetterDigitOr("+-.", c); })) return {};
     uri._scheme = ToLower(text);
     uri._fragment = CutOff(rest, '#');
     uri._query = CutOff(rest, '?');

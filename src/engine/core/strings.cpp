@@ -43,4 +43,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+bool IsAbsoluteLink(std::string_view text) {
+    text = Trim(text);
+    const std::size_t colon = text.find(':');
+    if (colon == text.npos || !IsAsciiLetter(text.front())) return false;
+    const auto inScheme = [](char c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
+    };
+    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
+    return std::ranges::all_of(text.substr(0, colon), inScheme) && std::ranges::none_of(text, isControl);
+}
+
 }  // namespace halvane::engine

@@ -21,4 +21,9 @@ std::string_view TrimEnd(std::string_view text);
 // Every piece, the empty ones too. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+// Whether the text, without the white space at its ends, reads as an absolute link: a scheme of ASCII letters, digits
+// and "+-." that starts with a letter, a colon, and no control characters anywhere. The app's reader of links takes
+// exactly these, and the engine counts links by it.
+bool IsAbsoluteLink(std::string_view text);
+
 }  // namespace halvane::engine

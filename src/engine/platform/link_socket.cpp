@@ -1,5 +1,6 @@
 #include "engine/platform/link_socket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "engine/core/strings.h"
 #include "engine/log/log.h"
 #include "engine/platform/folders.h"
 
@@ -80,8 +82,24 @@ void PrepareFolder(const fs::path& folder) {
     }
 }
 
-bool SendAll(int connection, std::string_view bytes) {
+bool IsTimeOut(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+// Makes each blocking call on the connection give up at the deadline, or a millisecond from now once it has passed.
+void WaitNoLongerThan(int connection, SteadyClock::time_point deadline) {
+    using std::chrono::microseconds;
+    const auto left = std::max<microseconds>(std::chrono::duration_cast<microseconds>(deadline - SteadyClock::now()),
+                                             std::chrono::milliseconds(1));
+    const timeval limit{.tv_sec = left.count() / 1'000'000, .tv_usec = left.count() % 1'000'000};
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+// Without a deadline the connection is not to block. False, with errno set, when not all went.
+bool SendAll(int connection, std::string_view bytes, std::optional<SteadyClock::time_point> deadline = {}) {
     while (!bytes.empty()) {
+        if (deadline) WaitNoLongerThan(connection, *deadline);
         const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
         if (sent <= 0) return false;
@@ -110,11 +128,27 @@ std::size_t HandOverSize(const std::vector<std::string>& links) {
     return size;
 }
 
-void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view whose) {
-    if (links.size() <= kMostLinksOfAStart) return;
-    LogWarn("Dropping {} of the {} links of {}: a start opens {} at most", links.size() - kMostLinksOfAStart,
-            links.size(), whose, kMostLinksOfAStart);
-    links.erase(links.begin(), links.end() - kMostLinksOfAStart);
+void DropLinksPastTheBound(std::vector<std::string>& words, std::string_view whose) {
+    const auto links = std::size_t(std::ranges::count_if(words, IsAbsoluteLink));
+    const std::size_t others = words.size() - links;
+    if (links <= kMostLinksOfAStart && others <= kMostLinksOfAStart) return;
+    if (links > kMostLinksOfAStart) {
+        LogWarn("Dropping {} of the {} links of {}: a start opens {} at most", links - kMostLinksOfAStart, links, whose,
+                kMostLinksOfAStart);
+    }
+    if (others > kMostLinksOfAStart) {
+        LogWarn("Dropping {} of the {} words of {} that are no links: a start logs {} at most",
+                others - kMostLinksOfAStart, others, whose, kMostLinksOfAStart);
+    }
+    // The first of each kind go, for the last link is the one that acts.
+    std::size_t linksToDrop = links - std::min(links, kMostLinksOfAStart);
+    std::size_t othersToDrop = others - std::min(others, kMostLinksOfAStart);
+    std::erase_if(words, [&](const std::string& word) {
+        std::size_t& toDrop = IsAbsoluteLink(word) ? linksToDrop : othersToDrop;
+        if (toDrop == 0) return false;
+        --toDrop;
+        return true;
+    });
 }
 
 fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
@@ -125,31 +159,44 @@ fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
     return folder / fmt::format("links-{:016x}.socket", Fingerprint(key.native()));
 }
 
-bool HandOverLinks(const fs::path& socket, const std::vector<std::string>& links, std::chrono::milliseconds patience) {
+HandOver HandOverLinks(const fs::path& socket, const std::vector<std::string>& links,
+                       std::chrono::milliseconds patience) {
     // The listener would hang up half way, and take a start that it cannot hear for one that it can.
-    if (HandOverSize(links) > kMostHandOverBytes) return false;
+    if (HandOverSize(links) > kMostHandOverBytes) return HandOver::NotTaken;
     const auto address = AddressOf(socket);
     const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!address || connection.Get() < 0) return false;
+    if (!address || connection.Get() < 0) return HandOver::NotTaken;
+    const auto deadline = SteadyClock::now() + patience;
 
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience);
-    const timeval limit{.tv_sec = seconds.count(),
-                        .tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(patience - seconds).count()};
-    setsockopt(connection.Get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    setsockopt(connection.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    // No socket, or one that a killed program left behind, means that nobody listens.
-    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) return false;
-    if (!IsOfThisUser(connection.Get())) return false;
+    // No socket, or one that a killed program left behind, means that nobody listens. A listener that has not taken
+    // the callers before this one lets it wait.
+    WaitNoLongerThan(connection.Get(), deadline);
+    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        return IsTimeOut(errno) ? HandOver::NoAnswer : HandOver::NotTaken;
+    }
+    if (!IsOfThisUser(connection.Get())) return HandOver::NotTaken;
 
+    // What a listener gets only in part, it ignores.
     std::string message;
     for (const std::string& link : links) message.append(link).push_back('\0');
-    if (!SendAll(connection.Get(), message) || shutdown(connection.Get(), SHUT_WR) != 0) return false;
+    if (!SendAll(connection.Get(), message, deadline))
+        return IsTimeOut(errno) ? HandOver::NoAnswer : HandOver::NotTaken;
+    if (shutdown(connection.Get(), SHUT_WR) != 0) return HandOver::NotTaken;
+
+    WaitNoLongerThan(connection.Get(), deadline);
     char answer = 0;
     ssize_t received = 0;
     do {
         received = recv(connection.Get(), &answer, 1, 0);
     } while (received < 0 && errno == EINTR);
-    return received == 1 && answer == kTaken;
+    if (received < 0 && IsTimeOut(errno)) {
+        // Too late. Once the way in is shut, the listener cannot send its answer, and then drops the links; an answer
+        // that came before can still be read. So the two sides never differ on whether the links were taken.
+        shutdown(connection.Get(), SHUT_RD);
+        received = recv(connection.Get(), &answer, 1, MSG_DONTWAIT);
+        if (received != 1) return HandOver::NoAnswer;
+    }
+    return received == 1 && answer == kTaken ? HandOver::Taken : HandOver::NotTaken;
 }
 
 LinkListener::LinkListener(fs::path socket) : _socket(std::move(socket)) {
@@ -227,8 +274,12 @@ bool LinkListener::Serve(Caller& caller, const std::function<void(std::vector<st
         LogWarn("Ignoring the links of another start: they were cut short");
         return true;
     }
-    // The start ends as soon as it hears this, so an answer that cannot be sent changes nothing here.
-    SendAll(caller.Descriptor, std::string_view(&kTaken, 1));
+    // A start that has stopped waiting has told its player that the links were not handed over, and has shut its end
+    // or gone, so that this answer cannot reach it.
+    if (!SendAll(caller.Descriptor, std::string_view(&kTaken, 1))) {
+        LogWarn("Ignoring the links of another start: it stopped waiting for them to be taken");
+        return true;
+    }
     DropLinksPastTheBound(*links, "another start");
     onStart(std::move(*links));
     return true;

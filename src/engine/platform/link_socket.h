@@ -21,21 +21,27 @@ std::filesystem::path LinkSocketPath(std::string_view program, const std::filesy
 // One hand-over carries links that come to at most this many bytes, with a zero byte after each.
 constexpr std::size_t kMostHandOverBytes = 256 * 1024;
 // A start opens at most this many links, and drops the others. Links that arrive together replace one another before
-// any processor sees them, so only the last can act, and the others could only add lines to the log.
+// any processor sees them, so only the last can act, and the others could only add lines to the log. Words that are no
+// links are only logged, and have a bound of the same size of their own.
 constexpr std::size_t kMostLinksOfAStart = 16;
 
 // The bytes that the links take in a hand-over.
 std::size_t HandOverSize(const std::vector<std::string>& links);
 
-// Keeps the last kMostLinksOfAStart links, which include the one that acts, and drops the others with one warning
-// that counts them.
-void DropLinksPastTheBound(std::vector<std::string>& links, std::string_view whose);
+// Keeps the last kMostLinksOfAStart links, which include the one that acts, and the last kMostLinksOfAStart words that
+// are no links, in their order; drops the others with one warning for each kind that counts them.
+void DropLinksPastTheBound(std::vector<std::string>& words, std::string_view whose);
 
-// The second start's side: hands the links over, none or many, and waits up to `patience` for the running program to
-// take them. False when no program of this user listens there, or when it did not take them in time; and at once,
-// without asking, when they come to more than kMostHandOverBytes.
-bool HandOverLinks(const std::filesystem::path& socket, const std::vector<std::string>& links,
-                   std::chrono::milliseconds patience = std::chrono::seconds(10));
+enum class HandOver {
+    Taken,     // the running program has them, and acts on them
+    NotTaken,  // no program of this user listens there, or it went away without them
+    NoAnswer,  // a program listens but did not answer in time, as when stopped or stalled; it never acts on them
+};
+
+// The second start's side: hands the links over, none or many, and waits up to `patience` in all for the running
+// program to take them. NotTaken at once, without asking, when they come to more than kMostHandOverBytes.
+HandOver HandOverLinks(const std::filesystem::path& socket, const std::vector<std::string>& links,
+                       std::chrono::milliseconds patience = std::chrono::seconds(10));
 
 // The running program's side. Only the holder of the data folder may make one: it replaces a socket left behind by a
 // program that was killed. When it cannot listen it says why in the log, and hears nothing.
@@ -50,8 +56,8 @@ public:
     bool IsListening() const { return _descriptor >= 0; }
 
     // Without waiting: calls `onStart` with the links of each start that has handed them over in full since the last
-    // call, at most kMostLinksOfAStart of them, and lets that start go. A start that sends too much, or is too slow
-    // about it, is dropped with a warning.
+    // call, bounded as DropLinksPastTheBound does, and lets that start go. A start that sends too much, is too slow
+    // about it, or has stopped waiting for the answer, is dropped with a warning.
     void Poll(const std::function<void(std::vector<std::string> links)>& onStart);
 
 private:

@@ -61,6 +61,29 @@ std::runtime_error LinksTooLong(const std::vector<std::string>& links) {
     return std::runtime_error(fmt::format(kWords, HandOverSize(links), kMostHandOverBytes));
 }
 
+// Said when the program that runs already did not answer in time, as when stopped or stalled: it never takes these
+// links.
+std::runtime_error NoAnswer(const ProgramSettings& settings) {
+    const std::size_t count = settings.Links.size();
+    const char* links = count == 0   ? ""
+                        : count == 1 ? ", so its link was not handed over to it"
+                                     : ", so its links were not handed over to it";
+    return std::runtime_error(
+        fmt::format("The game is already running but did not answer within {:g} s{}; it may be stopped or busy",
+                    std::chrono::duration<double>(settings.HandOverPatience).count(), links));
+}
+
+// True when the program that runs already has taken the links; false when none listens, or it went without them.
+bool HandedOver(const std::filesystem::path& socket, const ProgramSettings& settings) {
+    switch (HandOverLinks(socket, settings.Links, settings.HandOverPatience)) {
+        case HandOver::Taken: return true;
+        case HandOver::NotTaken: return false;
+        case HandOver::NoAnswer: break;
+    }
+    // Trying again would only make it wait as long once more.
+    throw NoAnswer(settings);
+}
+
 // Whether a running program holds the data folder, without waiting for it to listen or to go.
 bool IsHeldByAnotherStart(const std::filesystem::path& dataFolder) {
     try {
@@ -127,7 +150,7 @@ std::unique_ptr<Engine> OpenEngine(const ProgramSettings& settings, const std::f
             if (SteadyClock::now() >= giveUp) throw;
         }
         std::this_thread::sleep_for(kOtherStartRetry);
-        if (HandOverLinks(socket, settings.Links)) return nullptr;
+        if (HandedOver(socket, settings)) return nullptr;
     }
 }
 
@@ -154,7 +177,7 @@ int RunProgram(const ProgramSettings& settings, const std::function<std::unique_
     try {
         // The program that runs already keeps the log, and this start has nothing to add to it.
         const auto socket = LinkSocketPath(settings.Name, UserDataFolder(settings.Name));
-        if (HandOverLinks(socket, settings.Links)) return EXIT_SUCCESS;
+        if (HandedOver(socket, settings)) return EXIT_SUCCESS;
         if (HandOverSize(settings.Links) > kMostHandOverBytes && IsHeldByAnotherStart(UserDataFolder(settings.Name))) {
             throw LinksTooLong(settings.Links);
         }

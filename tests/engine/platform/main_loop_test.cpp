@@ -57,10 +57,11 @@ protected:
         for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
     }
 
-    int RunGame(std::vector<std::string> links = {}) {
+    int RunGame(std::vector<std::string> links = {}, std::chrono::milliseconds patience = 10s) {
         testing::internal::CaptureStderr();
-        const int code = RunProgram({.Title = "Game", .Name = "game", .Links = std::move(links)},
-                                    [this] { return std::make_unique<ShortRun>(_calls, _links, _lastLink); });
+        const int code =
+            RunProgram({.Title = "Game", .Name = "game", .Links = std::move(links), .HandOverPatience = patience},
+                       [this] { return std::make_unique<ShortRun>(_calls, _links, _lastLink); });
         _errors = testing::internal::GetCapturedStderr();
         return code;
     }
@@ -122,6 +123,26 @@ TEST_F(MainLoop, AStartThatFindsTheDataHeldHandsItsLinksToTheHolderOnceItListens
     holder.join();
     EXPECT_EQ(_calls, "");
     EXPECT_THAT(heard, testing::ElementsAre("game://open?level=2"));
+}
+
+// A game that is stopped, as under a debugger, or stalled does not answer. The start says so in one line, soon, and its
+// links never reach the game when it goes on.
+TEST_F(MainLoop, AStartThatTheRunningGameDoesNotAnswerSaysSoAndHandsNothingOver) {
+    const std::filesystem::path data = _folder.Path() / "game";
+    const FolderLock held(data);
+    LinkListener listener(LinkSocketPath("game", data));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_NE(RunGame({"game://open?level=7"}, 200ms), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_THAT(_errors, HasSubstr("did not answer within 0.2 s, so its link was not handed over"));
+    EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+    EXPECT_FALSE(std::filesystem::exists(data / "game.log"));
+
+    int heard = 0;
+    for (int polls = 0; polls < 20; ++polls, std::this_thread::sleep_for(1ms)) {
+        listener.Poll([&](std::vector<std::string>) { ++heard; });
+    }
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(MainLoop, LinksTooLongForTheRunningGameAreRefusedAtOnceInPlainWords) {
