@@ -27,8 +27,9 @@ struct LogReplay {
 };
 
 // Nothing to replay for a log that is missing, empty, or cut short in its header. The index, which SQLite keeps beside
-// the log while it has the file open, is read when it is given and left out when its header is not whole or it indexes
-// another round of the log. Throws std::runtime_error when the log or the index cannot be read.
+// the log while it has the file open and a kill leaves behind, is read when it is given; one that cannot be read, whose
+// header is not whole, or that indexes another round of the log, tells nothing. Throws std::runtime_error when the log
+// cannot be read.
 LogReplay ReadLog(const std::filesystem::path& log, const std::filesystem::path& logIndex = {});
 
 // Throws DamagedFileError when the database's header says that it has pages that neither it nor the replay holds.

@@ -568,7 +568,7 @@ protected:
 
 TEST_F(LogBehindItsIndexTest, CommitsLostFromTheEndOfTheLogAreTold) {
     ASSERT_EQ(_killed.log.size(), kHeader + 5 * kFrame);
-    // The log's header alone, and cut in its first, third, fourth and fifth frame.
+    // The log's header alone; cut in its first, third and fifth frame; and cut after its third.
     const std::pair<std::size_t, int> cuts[] = {{32, 1}, {4151, 1}, {8372, 3}, {12392, 4}, {20631, 5}};
     int number = 0;
     for (const auto& [cut, coins] : cuts) {
@@ -591,11 +591,9 @@ TEST_F(LogBehindItsIndexTest, CommitsLostFromTheEndOfTheLogAreTold) {
 }
 
 TEST_F(LogBehindItsIndexTest, ALogWithoutAnIndexOfItsOwnIsReadWithoutAWord) {
-    // A start that quits in between begins another round of the log, with other salts. The starts here are forked from
-    // one process and draw those from the random state that they share with it, so that is moved on first.
+    // A start that writes and quits in between begins another round of the log, with other salts.
     RestartEngine();
     SaveCoinsAndStop(7);
-    Database(Folder().Path() / "random.db", Database::Access::Write).Run("SELECT randomblob(8)");
     const Saves later = CommitAndKill();
     ASSERT_NE(later.log.substr(16, 8), _killed.log.substr(16, 8));
     std::string torn = _killed.index;  // as a writer leaves it between its two copies of the header
