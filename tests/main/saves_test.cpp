@@ -1,8 +1,10 @@
 // The whole app against its saves: a start that fails, and values that it never stored.
 #include <climits>
+#include <tuple>
 
 #include "engine/storage/database.h"
 #include "engine/storage/preference_file.h"
+#include "meta/level/level_service.h"
 #include "meta/level_end/level_end_fixture.h"
 #include "services/privacy/consents.h"
 
@@ -105,6 +107,20 @@ TEST_F(SavesTest, ANumberThatIsNoAnswerIsNoConsent) {
     Start();
     EXPECT_FALSE(HasAnalyticsConsent(App()));
     EXPECT_FALSE(HasAdvertisingConsent(App()));
+}
+
+TEST_F(SavesTest, LevelsAndCoinsBeyondTheRangeOfIntAreClamped) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"2147483648", kMaxLevel, INT_MAX}, {"99999999999", kMaxLevel, INT_MAX}, {"-2147483649", 0, 0}};
+    Start();
+    Quit();
+    for (const auto& [value, levels, coins] : cases) {
+        Plant({"Belvex.CompletedLevels", "Game.Currency"}, value);
+        Start();
+        EXPECT_EQ(LevelService::CompletedLevels(), levels) << value;
+        EXPECT_EQ(Balance(), coins) << value;
+        Quit();
+    }
 }
 
 TEST_F(SavesTest, TheGameIsPlayedOnWhateverEveryKeyHolds) {

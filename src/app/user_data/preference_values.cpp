@@ -21,7 +21,7 @@ std::string PreferenceKey::Resolve() const {
 }
 
 int LoadPreference(std::string_view key, int fallback) {
-    return Preferences::Instance().GetInt(key, fallback);
+    return Preferences::Instance().GetClampedInt(key, fallback);
 }
 
 float LoadPreference(std::string_view key, float fallback) {

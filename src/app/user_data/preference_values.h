@@ -25,7 +25,8 @@ private:
     bool _perGame = false;
 };
 
-// Each gives the fallback when the key is absent or holds something else.
+// Each gives the fallback when the key is absent or holds something else. An integer beyond the range of int, which
+// only damage or a hand can store, reads as the nearer end of it: a count, a balance or a level stops there.
 int LoadPreference(std::string_view key, int fallback);
 float LoadPreference(std::string_view key, float fallback);
 bool LoadPreference(std::string_view key, bool fallback);  // stored as 1 or 0; only 1 is true

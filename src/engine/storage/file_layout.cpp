@@ -1,9 +1,11 @@
 #include "engine/storage/file_layout.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ using Bytes = std::span<const unsigned char>;
 constexpr std::string_view kDatabaseMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kDatabaseHeaderSize = 100;
 constexpr std::size_t kPageSizeAt = 16, kChangeCounterAt = 24, kPageCountAt = 28, kValidForAt = 92;
+// The oldest format that may write the file; SQLite opens a file of a later one read-only.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr unsigned char kLatestWriteVersion = 2;
 
 // The log's header, and that of each frame, which the frame's page follows.
 constexpr std::uint32_t kLogMagic = 0x377f0682;  // the lowest bit says that the checksums read words big-endian
@@ -33,6 +38,14 @@ constexpr std::size_t kLogChecksumAt = 24;                  // of the log's head
 constexpr std::size_t kFrameCommitSizeAt = 4;               // the database's pages after a commit, zero in other frames
 constexpr std::size_t kFrameChecksumAt = 16;                // over the frame's first eight bytes and its page
 constexpr std::size_t kFrameChecksummedSize = 8;
+
+// The log's index begins with two copies of a header in the machine's byte order, which a writer changes one after the
+// other, so that they differ only while it writes.
+constexpr std::size_t kIndexHeaderSize = 48;
+constexpr std::size_t kIndexIsReadyAt = 12;   // a byte
+constexpr std::size_t kIndexFramesAt = 16;    // the committed frames of the log
+constexpr std::size_t kIndexSaltsAt = 32;     // those of the log's header, as they stand there
+constexpr std::size_t kIndexChecksumAt = 40;  // over the bytes in front of it, read in the machine's byte order
 
 std::uint32_t BigEndian(Bytes bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
@@ -93,9 +106,44 @@ Sums StoredSums(Bytes stored) {
     return {BigEndian(stored, 0), BigEndian(stored, 4)};
 }
 
+std::uint32_t NativeEndian(Bytes bytes, std::size_t at) {
+    return std::endian::native == std::endian::big ? BigEndian(bytes, at) : LittleEndian(bytes, at);
+}
+
+// The frames that the index counts as committed, when its header is whole and it indexes the log of these salts. An
+// index that cannot be read tells nothing: SQLite makes it anew.
+std::optional<std::uint32_t> IndexedFrames(const fs::path& index, Bytes salts) {
+    std::vector<unsigned char> content;
+    try {
+        content = ReadBytes(index, 2 * kIndexHeaderSize);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    const Bytes bytes(content);
+    if (bytes.size() < 2 * kIndexHeaderSize) return std::nullopt;
+    const Bytes header = bytes.first(kIndexHeaderSize);
+    const bool isBigEndian = std::endian::native == std::endian::big;
+    const bool isWhole = std::ranges::equal(header, bytes.subspan(kIndexHeaderSize, kIndexHeaderSize)) &&
+                         NativeEndian(header, 0) == kLogVersion && header[kIndexIsReadyAt] != 0 &&
+                         Checksum(isBigEndian, {}).Add(header.first(kIndexChecksumAt)).Result() ==
+                             Sums{NativeEndian(header, kIndexChecksumAt), NativeEndian(header, kIndexChecksumAt + 4)};
+    if (!isWhole || !std::ranges::equal(header.subspan(kIndexSaltsAt, 8), salts)) return std::nullopt;
+    return NativeEndian(header, kIndexFramesAt);
+}
+
+// Bytes from the start of the database's header, or nothing when it is not one.
+std::vector<unsigned char> ReadDatabaseHeader(const fs::path& file) {
+    std::vector<unsigned char> header = ReadBytes(file, kDatabaseHeaderSize);
+    if (header.size() < kDatabaseHeaderSize ||
+        std::memcmp(header.data(), kDatabaseMagic.data(), kDatabaseMagic.size()) != 0) {
+        return {};
+    }
+    return header;
+}
+
 }  // namespace
 
-LogReplay ReadLog(const fs::path& log) {
+LogReplay ReadLog(const fs::path& log, const fs::path& logIndex) {
     const std::vector<unsigned char> content = ReadBytes(log, UINTMAX_MAX);
     const Bytes bytes(content);
     LogReplay replay;
@@ -153,16 +201,19 @@ LogReplay ReadLog(const fs::path& log) {
         replay.IsDamaged = BigEndian(frame, kFrameCommitSizeAt) != 0 &&
                            (isFrame(frame, StoredSums(before.subspan(kFrameChecksumAt))) || isFrame(frame, sums));
     }
+    // The index counts a frame only once its commit is written whole, so a crash cannot leave it ahead of the log.
+    if (!replay.IsDamaged && !logIndex.empty()) {
+        const std::uintmax_t replayed = replay.Length == 0 ? 0 : (replay.Length - kLogHeaderSize) / frameSize;
+        const auto indexed = IndexedFrames(logIndex, header.subspan(kLogSaltsAt, 8));
+        replay.IsBehindIndex = replay.IsDamaged = indexed && *indexed > replayed;
+    }
     return replay;
 }
 
 void CheckDatabaseLength(const fs::path& file, const LogReplay& replay) {
-    const std::vector<unsigned char> content = ReadBytes(file, kDatabaseHeaderSize);
+    const std::vector<unsigned char> content = ReadDatabaseHeader(file);
     const Bytes header(content);
-    if (header.size() < kDatabaseHeaderSize ||
-        std::memcmp(header.data(), kDatabaseMagic.data(), kDatabaseMagic.size()) != 0) {
-        return;
-    }
+    if (header.empty()) return;
     // Two bytes, in which 1 stands for 65536.
     const std::uint32_t pageSizeField = std::uint32_t{header[kPageSizeAt]} << 8 | header[kPageSizeAt + 1];
     const std::uint32_t pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
@@ -176,6 +227,15 @@ void CheckDatabaseLength(const fs::path& file, const LogReplay& replay) {
             throw DamagedFileError("it is cut short");
         }
     }
+}
+
+void CheckDatabaseWritable(const fs::path& file, const fs::path& log) {
+    const std::vector<unsigned char> header = ReadDatabaseHeader(file);
+    if (header.empty() || header[kWriteVersionAt] <= kLatestWriteVersion) return;
+    // SQLite takes the first page from the log when the log holds it.
+    if (ReadLog(log).Pages.contains(1)) return;
+    throw DamagedFileError(fmt::format("its header says that only a later format may write it ({} at byte {})",
+                                       header[kWriteVersionAt], kWriteVersionAt));
 }
 
 }  // namespace halvane::engine

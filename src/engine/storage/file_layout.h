@@ -1,6 +1,7 @@
-// What a database file and its write-ahead log say of themselves, read from SQLite's documented layout before SQLite
-// opens them. SQLite reads the missing end of a file that was cut short as zeros, and drops a log from its first frame
-// that fails a checksum, both without a word: these are the checks that it leaves out.
+// What a database file, its write-ahead log and the log's index say of themselves, read from SQLite's documented layout
+// before SQLite opens them. SQLite reads the missing end of a file that was cut short as zeros, drops a log from its
+// first frame that fails a checksum, rebuilds an index that counts frames which the log has lost, and opens a file
+// read-only when its header says so, all without a word: these are the checks that it leaves out.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +21,24 @@ struct LogReplay {
     // of a write leaves nothing whole after the frame that it cut short; a header that does not add up in front of
     // frames counts as damage too.
     bool IsDamaged = false;
+    // Damage too: the log holds fewer whole frames than its index counts as committed, so commits that were made are
+    // lost from its end.
+    bool IsBehindIndex = false;
 };
 
-// Nothing to replay for a log that is missing, empty, or cut short in its header. Throws std::runtime_error when the
-// log cannot be read.
-LogReplay ReadLog(const std::filesystem::path& log);
+// Nothing to replay for a log that is missing, empty, or cut short in its header. The index, which SQLite keeps beside
+// the log while it has the file open and a kill leaves behind, is read when it is given; one that cannot be read, whose
+// header is not whole, or that indexes another round of the log, tells nothing. Throws std::runtime_error when the log
+// cannot be read.
+LogReplay ReadLog(const std::filesystem::path& log, const std::filesystem::path& logIndex = {});
 
 // Throws DamagedFileError when the database's header says that it has pages that neither it nor the replay holds.
 // A header that SQLite would not take is left for SQLite to refuse.
 void CheckDatabaseLength(const std::filesystem::path& file, const LogReplay& replay);
+
+// Throws DamagedFileError when the header that SQLite reads says that the file is of a format which only a later SQLite
+// may write, so that SQLite would open it read-only. The log is read only for such a header, as it may hold a newer
+// one.
+void CheckDatabaseWritable(const std::filesystem::path& file, const std::filesystem::path& log);
 
 }  // namespace halvane::engine

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include "engine/log/log.h"
 #include "engine/storage/file_layout.h"
 
 namespace halvane::engine {
@@ -20,6 +21,10 @@ constexpr std::uintmax_t kSmallestDatabase = 512;
 
 fs::path LogOf(const fs::path& file) {
     return file.string() + "-wal";
+}
+
+fs::path IndexOf(const fs::path& file) {
+    return file.string() + "-shm";
 }
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -91,6 +96,7 @@ StoredValues ReadTable(Database& database) {
 }
 
 Database OpenForWriting(const fs::path& file) {
+    CheckDatabaseWritable(file, LogOf(file));
     Database database(file, Database::Access::Write);
     // With these a commit survives a crash of the program without waiting for the disk, and a power cut loses only
     // whole commits.
@@ -125,7 +131,8 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
 
 std::optional<std::uintmax_t> PreferenceFile::FindDamagedLog(const fs::path& file) {
     if (SizeOf(LogOf(file)) == 0) return std::nullopt;
-    const LogReplay replay = ReadLog(LogOf(file));
+    const LogReplay replay = ReadLog(LogOf(file), IndexOf(file));
+    if (replay.IsBehindIndex) LogWarn("The write-ahead log ends before commits that its index counts");
     return replay.IsDamaged ? std::optional(replay.Length) : std::nullopt;
 }
 

@@ -14,8 +14,8 @@ class PreferenceFile {
 public:
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
-    // For a write-ahead log whose committed frames are damaged, the length of what SQLite replays of it: the commits
-    // in front of the damage. Nothing for a log that a crash cut short.
+    // For a write-ahead log whose committed frames are damaged or missing, the length of what SQLite replays of it: the
+    // commits in front of the damage. Nothing for a log that a crash cut short.
     static std::optional<std::uintmax_t> FindDamagedLog(const std::filesystem::path& file);
     // Copies the log, whole or not at all, to a name that is not taken, and returns that. When the last copy is the
     // same already, as a kill before CutLog leaves it, returns that one instead.
@@ -30,7 +30,7 @@ public:
     static std::string ReadUntold(const std::filesystem::path& file);
     static void KeepUntold(const std::filesystem::path& file, const std::string& text);
 
-    // Opens the file for writing.
+    // Opens the file for writing. A file that SQLite could only read is damaged.
     explicit PreferenceFile(const std::filesystem::path& file);
 
     // Each is one transaction. After a failure the object is of no more use; destroying it rolls back.

@@ -72,6 +72,13 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
+int Preferences::GetClampedInt(std::string_view key, int fallback) const {
+    const auto* value = FindAs<std::int64_t>(_values, key);
+    if (!value) return fallback;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) const {
     const auto* value = FindAs<double>(_values, key);
     return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
@@ -68,8 +69,9 @@ private:
     fs::path _folder;
 };
 
-// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it is done.
-int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt) {
+// A start in a process of its own, which dies when it would write beyond that many bytes, or else as it has played.
+int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt,
+                     const std::function<void(Preferences&)>& play = {}) {
     const pid_t child = fork();
     if (child == 0) {
         const rlimit noCore{0, 0};
@@ -82,7 +84,8 @@ int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::n
             std::signal(SIGXFSZ, SIG_DFL);
         }
         try {
-            const Preferences store(folder);
+            Preferences store(folder);
+            if (play) play(store);
             std::raise(SIGKILL);
         } catch (...) {
         }
@@ -185,6 +188,46 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUnchangedAndThePlayerToldWhere) {
     }
     RestartEngine();
     EXPECT_EQ(Store().GetInt("Coins"), number);
+}
+
+// SQLite opens such a file read-only, which would look like a folder that cannot be written. It still reads it, so the
+// progress is written anew; a header in the log, which SQLite reads in its place, is the one that counts.
+TEST_F(PreferencesTest, AFileThatOnlyALaterFormatMayWriteIsSetAsideAndWrittenAnew) {
+    Store().SetInt("Coins", 7);
+    Step();
+    const std::string newPlayer = Content(_file), newPlayersLog = Content(_file.string() + "-wal");
+    SaveCoinsAndStop(7);
+    const std::string checkpointed = Content(_file);
+    const auto withWriteVersion = [](std::string database, char version) {
+        database[18] = version;
+        return database;
+    };
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {withWriteVersion(checkpointed, 3), "", true},
+        {withWriteVersion(checkpointed, '\xff'), "", true},
+        {withWriteVersion(newPlayer, 3), newPlayersLog, false},
+    };
+    int number = 0;
+    for (const auto& [database, log, isDamaged] : cases) {
+        Folder().Write(_file, database);
+        Folder().Write(_file.string() + "-wal", log);
+        RestartEngine();
+        EXPECT_EQ(Store().GetInt("Coins"), 7) << number;
+        Store().SetInt("Coins", 8);
+        Step();
+        const std::string notice = ReadNotice();
+        if (isDamaged) {
+            const std::string kept = _file.string() + ".damaged-" + std::to_string(++number);
+            EXPECT_THAT(notice, AllOf(HasSubstr("damaged and is written anew"), HasSubstr(kept))) << number;
+            EXPECT_TRUE(Content(kept) == database) << number;
+        } else {
+            EXPECT_EQ(notice, "");
+        }
+        RestartEngine();
+        EXPECT_EQ(Store().GetInt("Coins"), 8) << number;
+        EXPECT_FALSE(Store().TakeNotice()) << number;
+        StopEngine();
+    }
 }
 
 // SQLite reads the missing end of the last page as zeros, which can pass its own checks.
@@ -477,6 +520,96 @@ TEST_F(WriteAheadLogTest, ALogInAReadOnlyFolderIsRead) {
         }
         StopEngine();
         EXPECT_TRUE(Content(LogOf(_file)) == log);
+    }
+}
+
+// The index counts the log's commits in shared memory, which outlives a kill, and SQLite makes it anew from the log.
+// A start that is then killed has made five commits, each one frame, over the file's own.
+class LogBehindItsIndexTest : public PreferencesTest {
+protected:
+    static constexpr std::size_t kHeader = 32, kFrame = 24 + 4096;
+
+    struct Saves {
+        std::string database, log, index;
+    };
+
+    LogBehindItsIndexTest() {
+        SaveCoinsAndStop(1);
+        _killed = CommitAndKill();
+    }
+
+    Saves CommitAndKill() {
+        const Saves before{Content(_file)};
+        EXPECT_EQ(StartUntilKilled(_data, std::nullopt,
+                                   [](Preferences& store) {
+                                       for (int coins = 2; coins <= 6; ++coins) {
+                                           store.SetInt("Coins", coins);
+                                           store.Commit();
+                                       }
+                                   }),
+                  SIGKILL);
+        return {before.database, Content(LogOf()), Content(IndexOf())};
+    }
+
+    fs::path LogOf() const { return _file.string() + "-wal"; }
+    fs::path IndexOf() const { return _file.string() + "-shm"; }
+
+    // Without an index when it is empty.
+    void StartWith(const Saves& saves) {
+        Folder().Write(_file, saves.database);
+        Folder().Write(LogOf(), saves.log);
+        fs::remove(IndexOf());
+        if (!saves.index.empty()) Folder().Write(IndexOf(), saves.index);
+        RestartEngine();
+    }
+
+    Saves _killed;
+};
+
+TEST_F(LogBehindItsIndexTest, CommitsLostFromTheEndOfTheLogAreTold) {
+    ASSERT_EQ(_killed.log.size(), kHeader + 5 * kFrame);
+    // The log's header alone; cut in its first, third and fifth frame; and cut after its third.
+    const std::pair<std::size_t, int> cuts[] = {{32, 1}, {4151, 1}, {8372, 3}, {12392, 4}, {20631, 5}};
+    int number = 0;
+    for (const auto& [cut, coins] : cuts) {
+        const std::string log = _killed.log.substr(0, cut);
+        StartWith({_killed.database, log, _killed.index});
+        const std::string kept = LogOf().string() + ".damaged-" + std::to_string(++number);
+        EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << cut;
+        EXPECT_TRUE(Content(kept) == log) << cut;
+        EXPECT_EQ(Store().GetInt("Coins"), coins) << cut;
+        // SQLite's new index agrees with the log, also after a kill.
+        Store().SetInt("Coins", 100);
+        Step();
+        const Saves after{Content(_file), Content(LogOf()), Content(IndexOf())};
+        StopEngine();
+        StartWith(after);
+        EXPECT_EQ(Store().GetInt("Coins"), 100) << cut;
+        EXPECT_FALSE(Store().TakeNotice()) << cut;
+        StopEngine();
+    }
+}
+
+TEST_F(LogBehindItsIndexTest, ALogWithoutAnIndexOfItsOwnIsReadWithoutAWord) {
+    // A start that writes and quits in between begins another round of the log, with other salts.
+    RestartEngine();
+    SaveCoinsAndStop(7);
+    const Saves later = CommitAndKill();
+    ASSERT_NE(later.log.substr(16, 8), _killed.log.substr(16, 8));
+    std::string torn = _killed.index;  // as a writer leaves it between its two copies of the header
+    torn[48 + 16] ^= 1;
+    const std::string cut = later.log.substr(0, 8372);
+    const Saves cases[] = {
+        {later.database, cut, ""},
+        {later.database, cut, _killed.index},
+        {_killed.database, _killed.log.substr(0, 8372), torn},
+    };
+    for (const Saves& saves : cases) {
+        StartWith(saves);
+        EXPECT_EQ(Store().GetInt("Coins"), 3);
+        EXPECT_FALSE(Store().TakeNotice());
+        EXPECT_FALSE(fs::exists(LogOf().string() + ".damaged-1"));
+        StopEngine();
     }
 }
 
