@@ -33,8 +33,8 @@ public:
     // The whole content. ResourceError when it cannot be read, or holds more than kMostFileBytes.
     std::optional<std::string> ReadFile(std::string_view file) const;
 
-    // Many times the largest shipped file (a sound of 150 KB), and small enough that reading and refusing one at the
-    // bound takes no noticeable pause: a larger file is refused before a byte of it is read.
+    // Seven times the largest shipped file, a sound of 150 KB. A larger file is refused before a byte of it is read, as
+    // quickly as a small malformed one; JSON at the bound takes about 0.1 s to read and parse (measured).
     static constexpr std::uintmax_t kMostFileBytes = 1 << 20;
 
     // The shared copy of a resource; null when it is missing, ResourceError when it is malformed. A type is loadable

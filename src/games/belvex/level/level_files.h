@@ -19,8 +19,8 @@ namespace halvane::belvex {
 // - Rings and tube points: the benchmarks PhysicsStepAtBounds and DrawAtBounds build the heaviest levels that these
 //   let through. At 20 rings, the most that a shipped level holds, a physics step stays under 3 ms at the 99th
 //   percentile even with every ring started on one spot (under 10 ms for the first step, in which they push apart),
-//   and such a level, or one whose 512 points zigzag across the whole view, draws at no more cost than the heaviest
-//   shipped level. 200 rings on one spot took 25 ms a step and up to 0.85 s; 2,048 points, 3 times the drawing.
+//   and such a level, even with a rod of 512 points that zigzags across the whole view, draws at no more cost than the
+//   heaviest shipped level. With 200 rings and 2,048 points a step took up to 0.8 s, and drawing 3.6 times as long.
 //   A shipped level has up to 256 points and builds in about 1 ms.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
