@@ -123,6 +123,19 @@ def levels(table):
     [wins] = benchmarks("^ManyLevelsWon")
     table.at_most("1,000 levels won, growth of the heap", wins["heap_bytes"] / 2**20, 2, "MB")
     table.at_most("1,000 levels won, growth of resident memory", wins["resident_bytes"] / 2**20, 2, "MB")
+    # The heaviest levels that the reader lets through, beside fir and trombone, the heaviest shipped level.
+    fir, trombone, *bounds = benchmarks("^PhysicsStepAtBounds")
+    dearest = max(bounds, key=lambda step: step["p99_us"])
+    table.at_most("physics step at the level bounds, 99th percentile", dearest["p99_us"] / 1000, 4, "ms",
+                  f"{dearest['label']}; fir {fir['p99_us'] / 1000:.2f}")
+    dearest = max(bounds, key=lambda step: step["longest_us"])
+    table.at_most("physics step at the level bounds, longest", dearest["longest_us"] / 1000, 15, "ms",
+                  f"{dearest['label']}; fir {fir['longest_us'] / 1000:.1f}")
+    fir, trombone, *bounds = benchmarks("^DrawAtBounds", repetitions=3)
+    dearest = max(bounds, key=lambda draw: draw["cpu_time"])
+    table.at_most("draw at the level bounds, against trombone", time_of(dearest, "ms") /
+                  time_of(trombone, "ms"), 1.2, "x", f"{dearest['label']}, {time_of(dearest, 'ms'):.0f} and "
+                  f"{time_of(trombone, 'ms'):.0f} ms")
 
 
 def window(table):

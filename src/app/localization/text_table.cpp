@@ -21,10 +21,14 @@ TextTable::TextTable(std::string_view text) {
         line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
         if (line.starts_with('#')) continue;
         joined += line;
-        if (line.ends_with('\\'))
-            joined.pop_back();
-        else
-            AddLine(std::exchange(joined, {}));
+        const bool continues = line.ends_with('\\');
+        if (continues) joined.pop_back();
+        // Shaping a label costs in proportion to its length, every time it is laid out.
+        if (joined.size() > kMostLineBytes) {
+            throw std::invalid_argument(
+                fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes, joined.substr(0, 40)));
+        }
+        if (!continues) AddLine(std::exchange(joined, {}));
     }
 }
 

@@ -13,7 +13,10 @@ namespace halvane {
 class TextTable {
 public:
     TextTable() = default;
-    // Throws std::invalid_argument for a line without "=".
+    // Many times the longest label, in any language. The menu slows at once when a label is far longer.
+    static constexpr std::size_t kMostLineBytes = 4096;
+
+    // Throws std::invalid_argument for a line without "=", or one longer than kMostLineBytes once joined.
     explicit TextTable(std::string_view text);
 
     // The table assets/text/<name>.txt, read anew. Nothing when it is missing, engine::ResourceError when malformed.

@@ -101,6 +101,12 @@ Document ToDocument(const Json& value) {
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // The library ends the text at a NUL, as in a C string, and would accept whatever comes after it. No JSON text
+    // holds one: within a string it must be escaped.
+    if (const std::size_t nul = text.find('\0'); nul != text.npos) {
+        if (error) *error = "it holds a NUL byte, at offset " + std::to_string(nul);
+        return std::nullopt;
+    }
     Builder builder;
     if (Document::sax_parse(text.begin(), text.end(), &builder)) return std::move(builder.Result);
     if (error) *error = std::move(builder.Error);

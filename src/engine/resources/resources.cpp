@@ -13,6 +13,11 @@ bool StaysInsideFolder(std::string_view file) {
            std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
 }
 
+ResourceError TooLarge(std::string_view file, std::uintmax_t size) {
+    return {file, "it holds " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(Resources::kMostFileBytes) + " that a resource may"};
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view file) const {
@@ -27,10 +32,15 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view file) cons
 std::optional<std::string> Resources::ReadFile(std::string_view file) const {
     const auto path = Find(file);
     if (!path) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*path, error);
+    if (!error && size > kMostFileBytes) throw TooLarge(file, size);
     const std::ifstream stream(*path, std::ios::binary);
-    if (!stream) throw ResourceError(file, "it cannot be read");
+    if (error || !stream) throw ResourceError(file, "it cannot be read");
     std::ostringstream content;
     content << stream.rdbuf();
+    // It may have grown since it was measured.
+    if (content.view().size() > kMostFileBytes) throw TooLarge(file, content.view().size());
     return std::move(content).str();
 }
 

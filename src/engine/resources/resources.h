@@ -1,6 +1,7 @@
 // Loading by name from the assets folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,7 +30,12 @@ public:
 
     // `file` is relative to the assets folder. Nothing for one that is missing, or whose name would leave the folder.
     std::optional<std::filesystem::path> Find(std::string_view file) const;
+    // The whole content. ResourceError when it cannot be read, or holds more than kMostFileBytes.
     std::optional<std::string> ReadFile(std::string_view file) const;
+
+    // Seven times the largest shipped file, a sound of 150 KB. A larger file is refused before a byte of it is read, as
+    // quickly as a small malformed one; JSON at the bound takes about 0.1 s to read and parse (measured).
+    static constexpr std::uintmax_t kMostFileBytes = 1 << 20;
 
     // The shared copy of a resource; null when it is missing, ResourceError when it is malformed. A type is loadable
     // when it has `static std::shared_ptr<const T> LoadResource(const Resources&, std::string_view name)`.

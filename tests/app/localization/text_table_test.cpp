@@ -36,5 +36,15 @@ TEST(TextTableTest, ALineWithoutAKeyIsNamedInTheError) {
     }
 }
 
+// Lines joined by a backslash count as one.
+TEST(TextTableTest, ALineBeyondAnyLabelIsRefused) {
+    const std::string most(TextTable::kMostLineBytes - 2, 'x');
+    EXPECT_EQ(TextTable("a=" + most).Find("a"), most);
+    for (const std::string& text : {"a=" + most + "x", "a=" + most.substr(10) + "\\\n" + std::string(11, 'y')}) {
+        EXPECT_THAT([&] { TextTable table(text); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::StartsWith("A line is longer than 4096")));
+    }
+}
+
 }  // namespace
 }  // namespace halvane

@@ -23,8 +23,10 @@ TEST(Json, KeepsOrderAndNumberKindsThroughText) {
 }
 
 TEST(Json, SurvivesHostileText) {
-    for (const std::string& text : {std::string(), std::string("{} x"), std::string("\"\xff\""), std::string("1e999"),
-                                    std::string(100'000, '[') + std::string(100'000, ']')}) {
+    // The last would pass if a NUL ended the text, as it does a C string.
+    for (const std::string& text :
+         {std::string(), std::string("{} x"), std::string("\"\xff\""), std::string("1e999"),
+          std::string(100'000, '[') + std::string(100'000, ']'), std::string("{}\0garbage}}}", 13)}) {
         std::string error;
         EXPECT_FALSE(Json::Parse(text, &error)) << text.substr(0, 10);
         EXPECT_FALSE(error.empty());

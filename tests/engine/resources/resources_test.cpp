@@ -1,6 +1,6 @@
 #include "engine/resources/resources.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/template.h"
 #include "support/temporary_folder.h"
@@ -18,6 +18,18 @@ TEST(Resources, ANameCannotLeaveTheAssetsFolder) {
     for (const std::string& name : {std::string("../outside.txt"), outside, std::string("inside.txt\0x", 12)}) {
         EXPECT_FALSE(resources.ReadFile(name)) << name;
     }
+}
+
+// A file far beyond the bound would take seconds to read, and then be refused by whatever reads it.
+TEST(Resources, AFileBeyondTheBoundIsRefusedByName) {
+    const test::TemporaryFolder folder;
+    folder.Write("assets/most.json", std::string(Resources::kMostFileBytes, ' '));
+    folder.Write("assets/more.json", std::string(Resources::kMostFileBytes + 1, ' '));
+    const Resources resources({folder.Path() / "assets"});
+
+    EXPECT_EQ(resources.ReadFile("most.json")->size(), Resources::kMostFileBytes);
+    EXPECT_THAT([&] { resources.ReadFile("more.json"); },
+                testing::ThrowsMessage<ResourceError>(testing::StartsWith("more.json: it holds 1048577 bytes")));
 }
 
 TEST(Resources, OnlyUnusedResourcesAreUnloaded) {

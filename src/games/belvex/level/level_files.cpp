@@ -1,5 +1,7 @@
 #include "games/belvex/level/level_files.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/json/json_reader.h"
@@ -15,21 +17,6 @@ JsonReader OpenLevelFile(std::string_view name) {
     if (!json) throw engine::ResourceError(file, "the file is missing");
     return *std::move(json);
 }
-
-// The most that the rest of the game can hold. A level beyond these is refused here, not by a crash in play.
-// - Reach, for every coordinate, radius and the field's Size: to fit a field the camera backs off up to 2.2 times its
-//   size (LevelView::SetCamera, in a portrait window) and draws 300 deep, and the floor reaches 60 behind the rod, so
-//   a field of 100 keeps the floor in sight (2.2 * 101 + 60 = 282). Floats there are exact to 1e-5.
-// - Least radius: the triangle tree drops a face whose cross product is shorter than 1e-5. The tube's caps are
-//   triangles about half its radius on a side, so below a radius of about 0.006 the rod would lose its ends.
-// - Rings: 20 rings cost 0.3 ms a physics step, and a frame may take five steps, so 200 rings still fit a frame at
-//   60 per second (measured: about 2 ms a step on a busy machine).
-// - Tube points: a shipped level has up to 256 and builds in about 1 ms; building grows with them, to 7 times that
-//   at 2,048 (measured), which stays within the 10 ms that a level's start may take.
-constexpr float kMostReach = 100;
-constexpr float kLeastRadius = 0.01f;
-constexpr std::size_t kMostRings = 200;
-constexpr std::size_t kMostTubePoints = 2048;
 
 // Unlike in a config, a member that is absent from a level file is 0, also within a vector.
 Vector3 ReadVector(const std::optional<JsonReader>& json) {
@@ -89,6 +76,12 @@ LevelDataContainer LoadLevel(std::string_view name) {
         level.TubePoints.push_back(ReadVector(point));
     }
     if (level.TubePoints.size() < 2) json["TubePoints"].Fail("must hold at least two points");
+    // Such a rod has no length, so its tube has no faces: the rings would hang in the air and never come off.
+    const Vector3 first = level.TubePoints.front();
+    if (std::ranges::all_of(level.TubePoints,
+                            [&](Vector3 point) { return glm::distance(point, first) < kLeastRadius; })) {
+        json["TubePoints"].Fail(fmt::format("must not all lie within {} of one spot", kLeastRadius));
+    }
 
     for (const JsonReader& ring : ElementsOf(json, "Rings", kMostRings)) level.Rings.push_back(ReadRing(ring));
     // A level without rings could never end.

@@ -1,6 +1,7 @@
 // The level index and the level files in assets/Belvex. Lengths are world units; the rod turns about the origin.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,23 @@
 #include "engine/math/types.h"
 
 namespace halvane::belvex {
+
+// The most that the rest of the game can hold. A level beyond these is refused here, not by a crash in play.
+// - Reach, for every coordinate, radius and the field's Size: to fit a field the camera backs off up to 2.2 times its
+//   size (LevelView::SetCamera, in a portrait window) and draws 300 deep, and the floor reaches 60 behind the rod, so
+//   a field of 100 keeps the floor in sight (2.2 * 101 + 60 = 282). Floats there are exact to 1e-5.
+// - Least radius: the triangle tree drops a face whose cross product is shorter than 1e-5. The tube's caps are
+//   triangles about half its radius on a side, so below a radius of about 0.006 the rod would lose its ends.
+// - Rings and tube points: the benchmarks PhysicsStepAtBounds and DrawAtBounds build the heaviest levels that these
+//   let through. At 20 rings, the most that a shipped level holds, a physics step stays under 3 ms at the 99th
+//   percentile even with every ring started on one spot (under 10 ms for the first step, in which they push apart),
+//   and such a level, even with a rod of 512 points that zigzags across the whole view, draws at no more cost than the
+//   heaviest shipped level. With 200 rings and 2,048 points a step took up to 0.8 s, and drawing 3.6 times as long.
+//   A shipped level has up to 256 points and builds in about 1 ms.
+inline constexpr float kMostReach = 100;
+inline constexpr float kLeastRadius = 0.01f;
+inline constexpr std::size_t kMostRings = 20;
+inline constexpr std::size_t kMostTubePoints = 512;
 
 struct LevelInfo {
     int LevelCount = 0;                   // the game counts the names instead

@@ -21,6 +21,12 @@ std::string LevelWith(std::string_view from, std::string_view to) {
     return std::string(kLevel).replace(kLevel.find(from), from.size(), to);
 }
 
+std::string Repeated(std::string_view item, int count) {
+    std::string list(item);
+    for (int i = 1; i < count; ++i) list += fmt::format(", {}", item);
+    return list;
+}
+
 TEST(LevelFilesTest, AbsentMembersAreZeroAndUnknownOnesIgnored) {
     test::EngineHarness harness;
     harness.WriteAsset("Belvex/small.json", kLevel);
@@ -36,6 +42,9 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
         {"{\"Rings\"", "line 1"},
         {LevelWith(", {\"y\": 2}", ""), "at least two points"},
         {LevelWith("\"Rings\": [", "\"Rings\": [], \"Other\": ["), "at least one ring"},
+        {kLevel + std::string("\0garbage}}}", 11), "NUL"},
+        {LevelWith("{\"y\": 2}", "{\"x\": 1.001}"), "TubePoints must not all lie within 0.01 of one spot"},
+        {LevelWith("{\"x\": 1}, {\"y\": 2}", Repeated("{\"z\": 5}", 100)), "within 0.01 of one spot"},
     };
     for (const auto& [text, reason] : cases) {
         harness.WriteAsset("Belvex/bad.json", text);
@@ -45,12 +54,6 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
     EXPECT_THAT([] { LoadLevel("gone"); }, ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/gone.json")));
     harness.WriteAsset("Belvex/_names.json", R"({"LevelCount": 3, "LevelNames": []})");
     EXPECT_THAT([] { LoadLevelInfo(); }, ThrowsMessage<engine::ResourceError>(HasSubstr("at least one level")));
-}
-
-std::string Repeated(std::string_view item, int count) {
-    std::string list(item);
-    for (int i = 1; i < count; ++i) list += fmt::format(", {}", item);
-    return list;
 }
 
 // Each number that the rod, the rings, the physics or the camera could not hold; the first is how a fuzzer's ring
@@ -71,10 +74,8 @@ TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
         {LevelWith("\"y\": 2", "\"y\": 1e60"), "TubePoints[1].y is too large: 1e+60"},
         {LevelWith("\"Normal\": {\"x\": 1}", "\"Normal\": {\"x\": -101}"), "Rings[0].Normal.x must be at least -100"},
         {LevelWith("\"Rings\": [", "\"Center\": {\"z\": 500}, \"Rings\": ["), "Center.z must be at most 100, not 500"},
-        {LevelWith("{\"x\": 1}, {\"y\": 2}", Repeated("{\"x\": 1}", 2049)),
-         "TubePoints must hold at most 2048, not 2049"},
-        {LevelWith("\"Rings\": [", "\"Rings\": [" + Repeated("{}", 200) + ", "),
-         "Rings must hold at most 200, not 201"},
+        {LevelWith("{\"x\": 1}, {\"y\": 2}", Repeated("{\"x\": 1}", 513)), "TubePoints must hold at most 512, not 513"},
+        {LevelWith("\"Rings\": [", "\"Rings\": [" + Repeated("{}", 20) + ", "), "Rings must hold at most 20, not 21"},
     };
     for (const auto& [text, reason] : cases) {
         harness.WriteAsset("Belvex/bad.json", text);
