@@ -18,6 +18,8 @@ REFUSED = [
     ("rings 3\nstart 0 0 90\nline 4\narc 2.5 -180\nline 5\narc 1.5 -90\nline 6", "pass the stopper"),
     ("rings 3\nstart 0 0 90\nline 8\narc 2 -180\nline 2\narc 1.3 -90\nline 0.2", "trigger can be reached"),
     (HOOK.replace("rings 3", "rings 30"), "too short for its rings"),
+    ("rings 21\nstart 0 0 60\nline 20\narc 2 -120\nline 3", "more than the 20 that the game plays"),
+    (HOOK + "line 200", "more than the 512 that the game takes"),
     (HOOK + "tilt -80", "slide away"),
     ("rings 3\nstart 0 0 1\nline 8", "does not rise"),
     (HOOK + "pivot -4 0\nsize 12", "leaves the view"),

@@ -10,6 +10,9 @@ from shape import POINT_SPACING, Refused, describe
 TIGHTEST_BEND = 1.2
 STRETCH_GAP = 2 * RING_RADIUS + 0.1  # between centre lines: rings on both can pass each other
 LARGEST_SIZE = 20  # beyond it the rings are too small to follow
+# The game refuses a level beyond these, for it could not be played at 60 frames a second.
+MOST_RINGS = 20
+MOST_TUBE_POINTS = 512
 
 
 def steps(length):
@@ -50,6 +53,10 @@ def check_rings(level):
             raise Refused(f"the rings at {describe(first.position)} overlap")
     if len(level.points) - level.rings[-1].along < steps(3):
         raise Refused("the rod is too short for its rings")
+    if len(level.rings) > MOST_RINGS:
+        raise Refused(f"it has {len(level.rings)} rings, more than the {MOST_RINGS} that the game plays")
+    if len(level.points) > MOST_TUBE_POINTS:
+        raise Refused(f"its rod has {len(level.points)} points, more than the {MOST_TUBE_POINTS} that the game takes")
 
 
 def check_rest(level):
