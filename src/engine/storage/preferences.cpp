@@ -22,9 +22,10 @@ namespace {
 // About a second, so that a full disk does not slow every frame.
 constexpr int kCommitsBetweenRetries = 60;
 
-// What the player is told of a failure to read or write the folder, or a file in it. The log has the words of SQLite or
-// of the system.
-std::string InPlainWords(const std::runtime_error& error, const std::filesystem::path& place, bool isWriting) {
+// What the player is told of a failure to read or write the folder, or else the one file in it that is named, as
+// "file". The log has the words of SQLite or of the system.
+std::string InPlainWords(const std::runtime_error& error, const std::filesystem::path& place, bool isWriting,
+                         std::string_view what = "folder") {
     auto cause = DiskError::Cause::Other;
     if (const auto* disk = dynamic_cast<const DiskError*>(&error)) cause = disk->Why();
     if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
@@ -37,12 +38,8 @@ std::string InPlainWords(const std::runtime_error& error, const std::filesystem:
     }
     switch (cause) {
         case DiskError::Cause::Full: return "The disk is full.";
-        case DiskError::Cause::NotAllowed: {
-            std::error_code ignored;
-            return fmt::format("This {} cannot be {}: {}.",
-                               std::filesystem::is_directory(place, ignored) ? "folder" : "file",
-                               isWriting ? "written" : "read", place.string());
-        }
+        case DiskError::Cause::NotAllowed:
+            return fmt::format("This {} cannot be {}: {}.", what, isWriting ? "written" : "read", place.string());
         case DiskError::Cause::Other: break;
     }
     return fmt::format("Something went wrong while {} {}.", isWriting ? "writing to" : "reading", place.string());
@@ -203,7 +200,7 @@ void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax
         Report(
             fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game is started "
                         "again.",
-                        InPlainWords(error, PreferenceFile::LogOf(file), true)),
+                        InPlainWords(error, PreferenceFile::LogOf(file), true, "file")),
             fmt::format("{}; {}", kCause, error.what()));
     }
 }
