@@ -1,5 +1,6 @@
 #include "engine/storage/preference_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/file_layout.h"
+#include "engine/text/utf8.h"
 
 namespace halvane::engine {
 namespace {
@@ -18,10 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kSmallestDatabase = 512;
-
-fs::path LogOf(const fs::path& file) {
-    return file.string() + "-wal";
-}
+// A notice holds a few lines of the program's own words, each with a path: one that is longer is none.
+constexpr std::size_t kLongestUntold = 16 * 1024;
 
 fs::path IndexOf(const fs::path& file) {
     return file.string() + "-shm";
@@ -31,14 +31,7 @@ std::uintmax_t SizeOf(const fs::path& file) {
     return fs::exists(file) ? fs::file_size(file) : 0;
 }
 
-fs::path FreeName(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return name;
-    }
-}
-
-// The last name that FreeName gave, or an empty path.
+// The last name that PreferenceFile::FreeName gave, or an empty path.
 fs::path LastName(const fs::path& file) {
     fs::path last;
     for (int number = 1;; ++number) {
@@ -46,10 +39,6 @@ fs::path LastName(const fs::path& file) {
         if (!fs::exists(name)) return last;
         last = std::move(name);
     }
-}
-
-fs::path UntoldOf(const fs::path& file) {
-    return file.string() + ".notice";
 }
 
 // Empty for a file that is missing or cannot be read.
@@ -77,6 +66,17 @@ bool HasRoomFor(const fs::path& file, std::uintmax_t size) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     return space.available >= size && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= size);
+}
+
+// Lines of words, and paths. Those are bytes, and the folder's own may be in another encoding than UTF-8.
+bool IsText(std::string text, const std::string& folder) {
+    const auto isControl = [](unsigned char byte) {
+        return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f;
+    };
+    if (std::ranges::any_of(text, isControl)) return false;
+    for (std::size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
+        text.erase(at, folder.size());
+    return IsUtf8(text);
 }
 
 StoredValues ReadTable(Database& database) {
@@ -107,6 +107,10 @@ Database OpenForWriting(const fs::path& file) {
 }
 
 }  // namespace
+
+fs::path PreferenceFile::LogOf(const fs::path& file) {
+    return file.string() + "-wal";
+}
 
 StoredValues PreferenceFile::Read(const fs::path& file) {
     const auto size = SizeOf(file);
@@ -160,15 +164,37 @@ void PreferenceFile::CutLog(const fs::path& file, std::uintmax_t length) {
     fs::resize_file(LogOf(file), length);
 }
 
-fs::path PreferenceFile::SetAside(const fs::path& file) {
-    fs::path target = FreeName(file);
+fs::path PreferenceFile::FreeName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(name)) return name;
+    }
+}
+
+void PreferenceFile::SetAside(const fs::path& file, const fs::path& target) {
+    // A log already there is the file's own, moved ahead of it by a start that a kill then cut short.
+    if (fs::exists(LogOf(file)) && !fs::exists(LogOf(target))) fs::rename(LogOf(file), LogOf(target));
     fs::rename(file, target);
-    if (fs::exists(LogOf(file))) fs::rename(LogOf(file), LogOf(target));
-    return target;
+}
+
+fs::path PreferenceFile::UntoldOf(const fs::path& file) {
+    return file.string() + ".notice";
 }
 
 std::string PreferenceFile::ReadUntold(const fs::path& file) {
-    return ContentOf(UntoldOf(file));
+    const fs::path untold = UntoldOf(file);
+    std::error_code error;
+    const fs::file_type type = fs::status(untold, error).type();
+    if (type == fs::file_type::not_found || error) return {};
+    // Reading a pipe or a device could wait, or go on, for ever.
+    if (type != fs::file_type::regular) throw DamagedFileError("it is not a file");
+    std::ifstream stream(untold, std::ios::binary);
+    std::string text(kLongestUntold + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > kLongestUntold) throw DamagedFileError("it is too long");
+    if (!IsText(text, file.parent_path().string())) throw DamagedFileError("it is not text");
+    return text;
 }
 
 void PreferenceFile::KeepUntold(const fs::path& file, const std::string& text) {

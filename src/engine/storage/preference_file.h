@@ -12,6 +12,8 @@ namespace halvane::engine {
 // Everything here throws DamagedFileError or, when the disk is at fault, DiskError or a filesystem_error.
 class PreferenceFile {
 public:
+    // Its write-ahead log, as "preferences.db-wal".
+    static std::filesystem::path LogOf(const std::filesystem::path& file);
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
     // For a write-ahead log whose committed frames are damaged or missing, the length of what SQLite replays of it: the
@@ -23,10 +25,14 @@ public:
     // Cuts the log off at that length, so that its remains cannot be taken for new damage once SQLite has written over
     // the start of them.
     static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
-    // Moves the file to a name that is not taken, and returns that.
-    static std::filesystem::path SetAside(const std::filesystem::path& file);
+    // A name for the damaged file that is not taken, as "preferences.db.damaged-1".
+    static std::filesystem::path FreeName(const std::filesystem::path& file);
+    // Moves the file and its log to that name. The log goes first, so a kill in between leaves the file where it was.
+    static void SetAside(const std::filesystem::path& file, const std::filesystem::path& target);
     // What the player has yet to be told of the file, kept beside it so that a kill cannot lose it; empty when nothing
-    // is. An empty text removes it. Written whole or not at all.
+    // is, or when it cannot be read. Throws DamagedFileError for one that is too long, not text, or not a file. An
+    // empty text removes it. Written whole or not at all.
+    static std::filesystem::path UntoldOf(const std::filesystem::path& file);
     static std::string ReadUntold(const std::filesystem::path& file);
     static void KeepUntold(const std::filesystem::path& file, const std::string& text);
 

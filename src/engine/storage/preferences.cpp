@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -21,8 +22,10 @@ namespace {
 // About a second, so that a full disk does not slow every frame.
 constexpr int kCommitsBetweenRetries = 60;
 
-// What the player is told of a failure to read or write the folder. The log has the words of SQLite or of the system.
-std::string InPlainWords(const std::runtime_error& error, const std::filesystem::path& folder, bool isWriting) {
+// What the player is told of a failure to read or write the folder, or else the one file in it that is named, as
+// "file". The log has the words of SQLite or of the system.
+std::string InPlainWords(const std::runtime_error& error, const std::filesystem::path& place, bool isWriting,
+                         std::string_view what = "folder") {
     auto cause = DiskError::Cause::Other;
     if (const auto* disk = dynamic_cast<const DiskError*>(&error)) cause = disk->Why();
     if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
@@ -30,16 +33,16 @@ std::string InPlainWords(const std::runtime_error& error, const std::filesystem:
     }
     // SQLite does not always keep the system's reason: when it cannot make a file, for one.
     if (cause == DiskError::Cause::Other &&
-        faccessat(AT_FDCWD, folder.c_str(), isWriting ? W_OK : R_OK, AT_EACCESS) != 0) {
+        faccessat(AT_FDCWD, place.c_str(), isWriting ? W_OK : R_OK, AT_EACCESS) != 0) {
         cause = DiskError::CauseOf(errno);
     }
     switch (cause) {
         case DiskError::Cause::Full: return "The disk is full.";
         case DiskError::Cause::NotAllowed:
-            return fmt::format("This folder cannot be {}: {}.", isWriting ? "written" : "read", folder.string());
+            return fmt::format("This {} cannot be {}: {}.", what, isWriting ? "written" : "read", place.string());
         case DiskError::Cause::Other: break;
     }
-    return fmt::format("Something went wrong while {} {}.", isWriting ? "writing to" : "reading", folder.string());
+    return fmt::format("Something went wrong while {} {}.", isWriting ? "writing to" : "reading", place.string());
 }
 
 template <class T>
@@ -135,36 +138,77 @@ void Preferences::Commit() {
 
 void Preferences::Load() {
     const auto path = _folder / kFileName;
-    // What a start that was killed had no time to show.
-    const std::string untold = PreferenceFile::ReadUntold(path);
-    for (const std::string_view line : Split(untold, '\n')) {
-        if (line.empty()) continue;
-        Tell(_untold.emplace_back(line));
-        LogWarn("Telling again what the player has not seen: {}", _untold.back());
-    }
+    TellUntold(path);
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
-    if (const auto length = PreferenceFile::FindDamagedLog(path)) {
-        constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
-        constexpr std::string_view kMissing =
-            "Your latest progress may be missing, because part of the saves was damaged.";
-        try {
-            const auto copy = PreferenceFile::CopyDamagedLog(path);
-            Report(fmt::format("{} A copy is kept as {}", kMissing, copy.string()), kCause, Telling::UntilSeen);
-            PreferenceFile::CutLog(path, *length);
-        } catch (const std::runtime_error& error) {
-            // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
-            _mayWrite = false;
-            Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
-                               InPlainWords(error, _folder, true)),
-                   fmt::format("{}; {}", kCause, error.what()));
-        }
-    }
+    if (const auto length = PreferenceFile::FindDamagedLog(path)) KeepDamagedLog(path, *length);
     try {
         _values = PreferenceFile::Read(path);
     } catch (const DamagedFileError& error) {
-        Report(fmt::format("Your saved progress was damaged, so the game starts afresh. The old file is kept as {}",
-                           PreferenceFile::SetAside(path).string()),
-               error.what(), Telling::UntilSeen);
+        constexpr std::string_view kAfresh = "Your saved progress was damaged, so the game starts afresh.";
+        try {
+            SetAside(path, fmt::format("{} The old file is kept as ", kAfresh), error.what());
+        } catch (const std::runtime_error& setAside) {
+            // Then nothing may take its place.
+            _mayWrite = false;
+            Report(fmt::format("{} The old file is left where it is. {} Nothing is saved until the game is started "
+                               "again.",
+                               kAfresh, InPlainWords(setAside, _folder, true)),
+                   fmt::format("{}; {}", error.what(), setAside.what()));
+        }
+    }
+}
+
+// What a start that was killed had no time to show.
+void Preferences::TellUntold(const std::filesystem::path& file) {
+    std::string untold;
+    try {
+        untold = PreferenceFile::ReadUntold(file);
+    } catch (const DamagedFileError& error) {
+        // It makes room for the notice, which would otherwise take its place; what it held cannot be told.
+        const auto notice = PreferenceFile::UntoldOf(file);
+        const auto cause = fmt::format("{}: {}", notice.string(), error.what());
+        constexpr std::string_view kDamaged = "Part of the saves was damaged, though not your progress";
+        try {
+            const auto target = PreferenceFile::FreeName(notice);
+            PreferenceFile::SetAside(notice, target);
+            Report(fmt::format("{}. It is kept as {}", kDamaged, target.string()), cause, Telling::UntilSeen);
+        } catch (const std::runtime_error& setAside) {
+            Report(fmt::format("{}: {}", kDamaged, notice.string()), fmt::format("{}; {}", cause, setAside.what()));
+        }
+        return;
+    }
+    for (const std::string_view line : Split(untold, '\n')) {
+        if (line.empty()) continue;
+        _notice.push_back(_untold.emplace_back(line));
+        LogWarn("Telling again what the player has not seen: {}", _untold.back());
+    }
+}
+
+void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length) {
+    constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
+    constexpr std::string_view kMissing = "Your latest progress may be missing, because part of the saves was damaged.";
+    std::filesystem::path copy;
+    try {
+        copy = PreferenceFile::CopyDamagedLog(file);
+    } catch (const std::runtime_error& error) {
+        // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
+        _mayWrite = false;
+        Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
+                           InPlainWords(error, _folder, true)),
+               fmt::format("{}; {}", kCause, error.what()));
+        return;
+    }
+    Report(fmt::format("{} A copy is kept as {}", kMissing, copy.string()), kCause, Telling::UntilSeen);
+    try {
+        PreferenceFile::CutLog(file, length);
+    } catch (const std::runtime_error& error) {
+        // Its remains would be taken for new damage once SQLite had written over the start of them.
+        _mayWrite = false;
+        Report(
+            fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game is started "
+                        "again.",
+                        InPlainWords(error, PreferenceFile::LogOf(file), true, "file")),
+            fmt::format("{}; {}", kCause, error.what()));
     }
 }
 
@@ -181,9 +225,8 @@ void Preferences::Write() {
     } catch (const DamagedFileError& error) {
         _file.reset();
         _needsRewrite = true;
-        Report(fmt::format("The file with your progress was damaged and is written anew. The old one is kept as {}",
-                           PreferenceFile::SetAside(path).string()),
-               error.what(), Telling::UntilSeen);
+        SetAside(path, "The file with your progress was damaged and is written anew. The old one is kept as ",
+                 error.what());
         _file = std::make_unique<PreferenceFile>(path);
         _file->ReplaceAll(_values);
     }
@@ -204,18 +247,36 @@ void Preferences::NoticeSeen(const std::string& notice) {
     KeepUntold();
 }
 
+std::optional<std::string> Preferences::TakeNotice() {
+    if (_notice.empty()) return std::nullopt;
+    return fmt::format("{}", fmt::join(std::exchange(_notice, {}), "\n"));
+}
+
 void Preferences::Report(const std::string& problem, std::string_view cause, Telling telling) {
     LogError("{} ({})", problem, cause);
     // A start that a kill cut short may have told it already, with the same copy.
     if (std::ranges::find(_untold, problem) != _untold.end()) return;
-    Tell(problem);
+    _notice.push_back(problem);
     if (telling == Telling::Once) return;
     _untold.push_back(problem);
     KeepUntold();
 }
 
-void Preferences::Tell(const std::string& problem) {
-    _notice = _notice ? *_notice + "\n" + problem : problem;
+void Preferences::SetAside(const std::filesystem::path& file, std::string_view words, std::string_view cause) {
+    const auto target = PreferenceFile::FreeName(file);
+    const std::string problem = fmt::format("{}{}", words, target.string());
+    Report(problem, cause, Telling::UntilSeen);
+    try {
+        PreferenceFile::SetAside(file, target);
+    } catch (...) {
+        Withdraw(problem);
+        throw;
+    }
+}
+
+void Preferences::Withdraw(const std::string& problem) {
+    std::erase(_notice, problem);
+    if (std::erase(_untold, problem) > 0) KeepUntold();
 }
 
 void Preferences::KeepUntold() {

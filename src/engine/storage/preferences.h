@@ -1,13 +1,13 @@
 // The key-value store that holds the player's settings and progress.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -44,7 +44,7 @@ public:
 
     // What the player has to be told about the saves, once: that they were damaged, or cannot be written. That some
     // were damaged is told again at the next start, even after a kill, until NoticeSeen.
-    std::optional<std::string> TakeNotice() { return std::exchange(_notice, std::nullopt); }
+    std::optional<std::string> TakeNotice();
     // The player has read a notice that TakeNotice gave.
     void NoticeSeen(const std::string& notice);
 
@@ -57,13 +57,18 @@ public:
 
 private:
     void Load();
+    void TellUntold(const std::filesystem::path& file);
+    void KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length);
     void Write();
     void Set(std::string_view key, StoredValue value);
     enum class Telling { Once, UntilSeen };
 
     // The log also gets the cause, in the words of SQLite or of the system.
     void Report(const std::string& problem, std::string_view cause, Telling telling = Telling::Once);
-    void Tell(const std::string& problem);
+    // Tells where the damaged file goes, with `words` in front of its new name, before it goes there: a kill leaves the
+    // file in its place or the notice.
+    void SetAside(const std::filesystem::path& file, std::string_view words, std::string_view cause);
+    void Withdraw(const std::string& problem);
     void KeepUntold();
 
     std::filesystem::path _folder;
@@ -71,7 +76,7 @@ private:
     std::unique_ptr<PreferenceFile> _file;  // opened by the first write
     StoredValues _values;
     std::set<std::string> _changedKeys;
-    std::optional<std::string> _notice;
+    std::vector<std::string> _notice;  // its lines
     std::vector<std::string> _untold;  // those problems in the notice that have to outlive a kill
     bool _mayWrite = true;
     bool _isHeld = false;

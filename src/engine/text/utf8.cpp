@@ -37,6 +37,15 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t before = text.size();
+        // A valid U+FFFD takes three bytes.
+        if (TakeCharacter(text) == kReplacement && before - text.size() == 1) return false;
+    }
+    return true;
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     constexpr std::array<char32_t, 4> kLeadBits{0, 0xc0, 0xe0, 0xf0};
     std::string bytes;

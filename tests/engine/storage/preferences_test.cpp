@@ -1,13 +1,16 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,9 +53,9 @@ private:
 // Gives a folder and its files these permissions while it lives, and makes them bind root too.
 class Restriction {
 public:
-    Restriction(fs::path folder, fs::perms ofFiles) : _folder(std::move(folder)) {
+    Restriction(fs::path folder, fs::perms ofFiles, fs::perms ofFolder = fs::perms(0555)) : _folder(std::move(folder)) {
         fs::permissions(_folder.parent_path(), fs::perms(0755));
-        Apply(fs::perms(0555), ofFiles);
+        Apply(ofFolder, ofFiles);
         if (getuid() == 0) std::ignore = seteuid(65534);
     }
     ~Restriction() {
@@ -228,6 +231,62 @@ TEST_F(PreferencesTest, AFileThatOnlyALaterFormatMayWriteIsSetAsideAndWrittenAne
         EXPECT_FALSE(Store().TakeNotice()) << number;
         StopEngine();
     }
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
+    const std::string damaged(9000, 'x');
+    Folder().Write(_file, damaged);
+    {
+        const Restriction readOnly(_data, fs::perms(0444));
+        RestartEngine();
+        EXPECT_THAT(Store().TakeNotice().value_or(""),
+                    AllOf(HasSubstr("left where it is. This folder cannot be written: " + _data.string() + "."),
+                          Not(HasSubstr("kept as"))));
+    }
+    StopEngine();
+    EXPECT_TRUE(Content(_file) == damaged);
+}
+
+// The notice is a few lines of the game's own: anything else in its place is damage, which must neither stall the start
+// nor stop the saving.
+TEST_F(PreferencesTest, ANoticeThatIsNoneIsToldAsDamageAndKept) {
+    SaveCoinsAndStop(1);
+    const fs::path notice = _file.string() + ".notice";
+    std::string noise(3'000'000, '\0');
+    std::ranges::generate(noise, [bits = std::mt19937(1)]() mutable { return static_cast<char>(bits()); });
+    std::string lines;
+    for (int line = 0; line < 100'000; ++line) lines += "Saved.\n";
+    const std::pair<std::function<void()>, fs::file_type> damaged[] = {
+        {[&] { Folder().Write(notice, noise); }, fs::file_type::regular},
+        {[&] { Folder().Write(notice, lines); }, fs::file_type::regular},
+        {[&] { Folder().Write(notice, std::string(10'000'000, 'x')); }, fs::file_type::regular},
+        {[&] { fs::create_directories(notice / "inside"); }, fs::file_type::directory},
+        {[&] { ASSERT_EQ(mkfifo(notice.c_str(), 0644), 0); }, fs::file_type::fifo},
+    };
+    int number = 0;
+    for (const auto& [damage, type] : damaged) {
+        damage();
+        RestartEngine();
+        const std::string kept = notice.string() + ".damaged-" + std::to_string(++number);
+        const std::string told = ReadNotice();
+        EXPECT_TRUE(told == "Part of the saves was damaged, though not your progress. It is kept as " + kept)
+            << number << ": " << told.substr(0, 200);
+        EXPECT_EQ(fs::symlink_status(kept).type(), type) << number;
+        EXPECT_EQ(Store().GetInt("Coins"), number);
+        SaveCoinsAndStop(number + 1);
+        RestartEngine();
+        EXPECT_FALSE(Store().TakeNotice()) << number;
+        StopEngine();
+    }
+}
+
+// Paths are bytes, and the folder's name need not be UTF-8.
+TEST_F(PreferencesTest, ANoticeReadsBackWhateverTheFolderIsCalled) {
+    const fs::path file = Folder().Path() / "caf\xe9" / Preferences::kFileName;
+    fs::create_directories(file.parent_path());
+    const std::string told = fmt::format("The old file is kept as {}.damaged-1\n\tand more", file.string());
+    PreferenceFile::KeepUntold(file, told);
+    EXPECT_EQ(PreferenceFile::ReadUntold(file), told);
 }
 
 // SQLite reads the missing end of the last page as zeros, which can pass its own checks.
@@ -501,25 +560,31 @@ TEST_F(WriteAheadLogTest, DamageIsToldWholeAndOnceAcrossKills) {
                                             "preferences.db-wal.damaged-1"));
 }
 
-// With a log and no index of it, which SQLite could not write there.
-TEST_F(WriteAheadLogTest, ALogInAReadOnlyFolderIsRead) {
-    const std::tuple<std::string, int, const char*> cases[] = {
-        {_log, 40, "cannot be saved. This folder cannot be written"},
-        {Flipped(kHeader + 10 * kFrame + 2), 19, "cannot be kept: This folder cannot be written"},
+// With a log and no index of it, which SQLite could not write there; and with a log that cannot be cut, in a folder
+// that can be written.
+TEST_F(WriteAheadLogTest, ALogThatCannotBeWrittenIsRead) {
+    const std::string damaged = Flipped(kHeader + 10 * kFrame + 2), log = LogOf(_file).string();
+    const std::tuple<std::string, fs::perms, int, testing::Matcher<std::string>> cases[] = {
+        {_log, fs::perms(0555), 40, HasSubstr("cannot be saved. This folder cannot be written")},
+        {damaged, fs::perms(0555), 19, HasSubstr("cannot be kept: This folder cannot be written")},
+        {damaged, fs::perms(0777), 19,
+         AllOf(HasSubstr("A copy is kept as " + log + ".damaged-1\n"),
+               HasSubstr("cannot be saved. This file cannot be written: " + log + "."), Not(HasSubstr("folder")),
+               Not(HasSubstr("cannot be kept")))},
     };
-    for (const auto& [log, coins, told] : cases) {
+    for (const auto& [content, folder, coins, told] : cases) {
         Folder().Write(_file, _database);
-        Folder().Write(LogOf(_file), log);
+        Folder().Write(LogOf(_file), content);
         {
-            const Restriction readOnly(_data, fs::perms(0444));
+            const Restriction readOnly(_data, fs::perms(0444), folder);
             RestartEngine();
             EXPECT_EQ(Store().GetInt("Coins"), coins);
             Store().SetInt("Coins", 100);
             Step();
-            EXPECT_THAT(Store().TakeNotice().value_or(""), HasSubstr(told));
+            EXPECT_THAT(Store().TakeNotice().value_or(""), told);
         }
         StopEngine();
-        EXPECT_TRUE(Content(LogOf(_file)) == log);
+        EXPECT_TRUE(Content(LogOf(_file)) == content);
     }
 }
 

@@ -28,7 +28,11 @@ TEST(Utf8Test, KeepsValidTextAndReplacesEachBadByte) {
         {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
         {"\xf4\x90\x80\x80\xff", U"\ufffd\ufffd\ufffd\ufffd\ufffd"},
     };
-    for (const auto& [bytes, characters] : cases) EXPECT_EQ(DecodeUtf8(bytes), characters);
+    for (const auto& [bytes, characters] : cases) {
+        EXPECT_EQ(DecodeUtf8(bytes), characters);
+        EXPECT_FALSE(IsUtf8(bytes)) << bytes;
+    }
+    EXPECT_TRUE(IsUtf8("aé€😀\ufffd"));
 }
 
 TEST(RichTextTest, NestsColoursAndLeavesWhatIsNoTag) {

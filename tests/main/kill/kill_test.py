@@ -4,6 +4,10 @@
 The saves must be intact, hold everything that the finished frames did, and hold no half of anything: no win without its
 coins, no skin without its price. Each run goes on from what the last kill left. Now and then a bit of the log is flipped
 first: the program must keep one whole copy of it, and tell the player at every start until they tap the popup away.
+
+First, though, each way by which a start comes upon damage is killed at each of its writes in turn: a damaged log, a
+damaged file, and a file that is damaged while the game runs. Every kill must leave the damage where it was or the
+notice of it, and the next start must tell of it and name a whole copy.
 """
 
 import argparse
@@ -47,6 +51,14 @@ FRAME_SECONDS, COMMIT_SECONDS = 1e-3, 1e-4  # roughly; nothing that is checked d
 DEAL = re.compile("TrackLevelComplete|TrackSkinUnlocked|TrackCurrencyReceived")
 TOLD = re.compile("Your latest progress may be missing|Telling again what the player has not seen")
 SEEN = "The player has seen what was told of the saves"
+# The ways to damage, and where the program's way through each begins and ends: in start-up, or in the first commit.
+SWEEP = {"a damaged log": "start-up", "a damaged file": "start-up", "a file damaged in play": "commit"}
+DAMAGE_TOLD = re.compile("Your latest progress may be missing|Your saved progress was damaged|"
+                         "The file with your progress was damaged|Telling again what the player has not seen")
+KEPT = re.compile(r"kept as (\S+)")
+SWEEP_FRAMES = 10  # that a start after a kill runs, past its first commit
+SQLITE_MAGIC, SPOILT_MAGIC = b"SQLite format 3\0", b"Not a database!\0"
+SPOILT_PROGRESS = {"Belvex.CompletedLevels": 1, "Game.Currency": 29}  # in the file whose header is spoilt
 
 
 def make_assets(folder):
@@ -110,7 +122,8 @@ class Ledger:
 class Player:
     """One data folder, and the runs of the program on it."""
 
-    def __init__(self, command, environment, home, prices):
+    def __init__(self, command, environment, home, prices, saves=None):
+        """Starts from the saves of the folder given, or else from a new file with only the starting coins."""
         self.command = command
         self.environment = environment | {
             "XDG_DATA_HOME": str(home),
@@ -123,8 +136,11 @@ class Player:
         self.screen = "splash"
         self.damaged_logs = []  # that the program has to keep, each once
         self.is_untold = False  # of the last of them
-        self.file.parent.mkdir(parents=True)
-        (home / "runtime").mkdir(mode=0o700)
+        (home / "runtime").mkdir(mode=0o700, parents=True)
+        if saves:
+            shutil.copytree(saves, self.file.parent)
+            return
+        self.file.parent.mkdir()
         with contextlib.closing(sqlite3.connect(self.file, isolation_level=None)) as database:
             database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID")
             database.execute("INSERT INTO preferences VALUES('Game.Currency', ?)", [START_COINS])
@@ -223,7 +239,7 @@ class Player:
         frames, lines, has_written = 0, [], False
         for line in program.stdout:
             is_due = frames >= first_frame
-            if line == "@write\n":
+            if line.startswith("@write"):
                 has_written = True
                 if is_due and (moment == "write" or moment == "deal" and any(map(DEAL.search, lines))):
                     if writes_to_pass == 0:
@@ -247,6 +263,143 @@ class Player:
                     self.screen = screen[1]
         return frames, lines
 
+    def run(self, answer):
+        """Starts the program and answers each of its stops with answer(stop) until that gives nothing; then kills it.
+        Returns the log."""
+        lines = []
+        with subprocess.Popen(self.command, env=self.environment, text=True, bufsize=1, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT) as program:
+            try:
+                for line in program.stdout:
+                    lines.append(line)
+                    if not line.startswith("@"):
+                        continue
+                    reply = answer(line.strip())
+                    if reply is None:
+                        break
+                    print(reply, file=program.stdin)
+            finally:
+                program.kill()
+            lines += program.stdout.readlines()
+        require(program.returncode == -signal.SIGKILL, f"It ended by itself, with {program.returncode}")
+        return lines
+
+
+def frames(count):
+    """An answer to run(): lets that many frames finish, and their writes."""
+    finished = itertools.count(1)
+    return lambda stop: "go" if stop.startswith("@write") or next(finished) < count else None
+
+
+def spoil_header(file):
+    """Gives the file a header that SQLite refuses."""
+    file.write_bytes(SPOILT_MAGIC + file.read_bytes()[len(SPOILT_MAGIC):])
+
+
+def holds_spoilt_progress(file):
+    """Whether the file has the spoilt header, and behind it, with its log, the progress. SQLite may have copied the log
+    into it, before it found the header."""
+    if not file.is_file() or not file.read_bytes().startswith(SPOILT_MAGIC):
+        return False
+    with tempfile.TemporaryDirectory(dir=file.parent) as copy:
+        mended = pathlib.Path(copy) / "preferences.db"
+        mended.write_bytes(SQLITE_MAGIC + file.read_bytes()[len(SQLITE_MAGIC):])
+        if (log := file.with_name(file.name + "-wal")).exists():
+            shutil.copy(log, mended.with_name(mended.name + "-wal"))
+        with contextlib.suppress(AssertionError, sqlite3.DatabaseError):
+            return Player.read_saves(mended).items() >= SPOILT_PROGRESS.items()
+    return False
+
+
+class Sweep:
+    """Each kind of damage, and what each kill on the program's way through it left."""
+
+    def __init__(self, command, environment, folder, prices):
+        self.command, self.environment, self.folder, self.prices = command, environment, folder, prices
+        self.kills = []  # (kind, the call it was killed at, what it left, what the next start told)
+        self.faults = []
+
+    def player(self, name, saves=None):
+        return Player(self.command, self.environment, self.folder / re.sub(r"\W+", "-", name), self.prices, saves)
+
+    def damage(self, kind):
+        """Returns the saves to start from, the file that holds the damage, and whether a file holds the same."""
+        player = self.player(f"{kind}, the saves")
+        if kind == "a damaged log":
+            player.run(frames(100))
+            require(player.damage_log(random.Random(kind)), "The log has too few commits to damage")
+            damaged = player.damaged_logs[-1]
+
+            def holds_damage(file):
+                return file.is_file() and file.read_bytes() == damaged
+            return player.file.parent, f"{player.file.name}-wal", holds_damage
+        # The progress is in the log, which SQLite reads before the file's header.
+        log = player.file.with_name(player.file.name + "-wal")
+        with tempfile.TemporaryDirectory(dir=self.folder) as copy, \
+                contextlib.closing(sqlite3.connect(player.file, isolation_level=None)) as database:
+            database.execute("PRAGMA journal_mode = WAL")
+            database.executemany("INSERT OR REPLACE INTO preferences VALUES (?, ?)", SPOILT_PROGRESS.items())
+            # As a kill leaves them: closing would copy the log into the file.
+            for file in (player.file, log):
+                shutil.copy(file, copy)
+            database.close()
+            for file in (player.file, log):
+                shutil.copy(pathlib.Path(copy) / file.name, file)
+        player.file.with_name(player.file.name + "-shm").unlink(missing_ok=True)
+        if kind == "a damaged file":
+            spoil_header(player.file)
+        return player.file.parent, player.file.name, holds_spoilt_progress
+
+    def run(self, kind):
+        """Returns how many writes there are on the way through the damage."""
+        saves, name, holds_damage = self.damage(kind)
+        for stop in itertools.count():
+            player = self.player(f"{kind}, kill {stop}", saves)
+            state = {"writes": 0, "frames": 0, "killed at": None}
+            # The damage in play comes at the end of the first frame, well before the first commit.
+            starts = 0 if SWEEP[kind] == "start-up" else 1
+
+            def answer(line):
+                # SQLite builds the log's index anew from the log, so a kill in a write to it is one before the next.
+                if line.startswith("@write") and state["frames"] >= starts and not line.endswith("-shm"):
+                    if state["writes"] == stop:
+                        state["killed at"] = line.removeprefix("@write ")
+                        return None
+                    state["writes"] += 1
+                elif line == "@frame":
+                    state["frames"] += 1
+                    if state["frames"] == starts:
+                        spoil_header(player.file)
+                    if state["frames"] > starts and state["writes"]:
+                        return None
+                return "go"
+
+            player.run(answer)
+            if state["killed at"] is None:
+                return stop
+            self.audit(kind, player, name, holds_damage, state["killed at"])
+
+    def audit(self, kind, player, name, holds_damage, call):
+        notice = player.file.with_name(player.file.name + ".notice")
+        left = [what for what, holds in (("the damage in place", holds_damage(player.file.with_name(name))),
+                                         ("the notice", notice.exists())) if holds] or ["neither"]
+        lines = player.run(frames(SWEEP_FRAMES))
+        told = [line for line in lines if DAMAGE_TOLD.search(line)]
+        kept = {player.file.with_name(pathlib.Path(found).name) for line in told for found in KEPT.findall(line)}
+        whole = any(map(holds_damage, kept))
+        self.kills.append((kind, call, " and ".join(left), "told" if told else "nothing told"))
+        errors = [line.strip() for line in lines if re.match(r"\[(ERROR|FATAL)\]", line) and line not in told]
+        fault = ("neither the damage nor the notice is left" if left == ["neither"] else
+                 "the next start told nothing" if not told else
+                 "the next start named no whole copy" if not whole else
+                 errors[0] if errors else None)
+        try:
+            player.look_at_saves()
+        except (AssertionError, sqlite3.DatabaseError) as error:
+            fault = fault or f"the saves are unsound: {error}"
+        if fault:
+            self.faults.append(f"{kind}, killed at {call}: {fault}")
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
@@ -265,6 +418,12 @@ def main():
         folder = pathlib.Path(name)
         prices = make_assets(folder / "assets")
         command = [options.program, "--verbose", "--assets", folder / "assets"]
+        sweep = Sweep(command, environment, folder / "sweep", prices)
+        for kind in SWEEP:
+            totals[f"writes on the way through {kind}"] = sweep.run(kind)
+        totals.update(f"kills on the way through {kind} that left {left}" for kind, _, left, _ in sweep.kills)
+        if sweep.faults:
+            sys.exit("\n".join(sweep.faults))
         players = []
         for kill in itertools.count():
             # A run without a win and a purchase would prove little, so an unlucky one goes on.

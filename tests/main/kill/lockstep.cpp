@@ -1,9 +1,10 @@
 // Preloaded into the real program by kill_test.py, which then knows exactly where the program stands.
 //
-// At the end of each frame, and before each write to the saves or a copy of them, it prints "@frame" or "@write" among
-// the log's lines and waits for an answer: "go"; "escape"; "down", "move" or "up" with a point of the 540x960 screen;
-// or "finish", after which writes no longer wait. Each frame takes a thirtieth of a second by the program's clock, so
-// what happens does not depend on the machine's load.
+// At the end of each frame, and before each call that changes the saves, a copy of them or the notice beside them (a
+// write, a rename or a cut), it prints "@frame" or "@write" among the log's lines and waits for an answer: "go";
+// "escape"; "down", "move" or "up" with a point of the 540x960 screen; or "finish", after which writes no longer wait.
+// "@write" is followed by the call and the name of the file, such as "@write pwrite64 preferences.db-wal". Each frame
+// takes a thirtieth of a second by the program's clock, so what happens does not depend on the machine's load.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/sendfile.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -25,8 +27,8 @@ Function* Original(Function*, const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-std::string Ask(const char* moment) {
-    std::fprintf(stderr, "@%s\n", moment);
+std::string Ask(const char* moment, const std::string& detail = {}) {
+    std::fprintf(stderr, "@%s%s%s\n", moment, detail.empty() ? "" : " ", detail.c_str());
     std::string answer;
     if (!(std::cin >> answer)) _exit(EXIT_FAILURE);
     if (answer == "finish") writesWait = false;
@@ -56,6 +58,21 @@ void Point(SDL_Window* window, const std::string& action) {
     SDL_PushEvent(&event);
 }
 
+// The saves, their log and its index, the copies that are kept of them, and the notice; or an empty name.
+std::string SavesName(const std::filesystem::path& path) {
+    std::string name = path.filename().string();
+    return name.starts_with("preferences.") ? name : std::string();
+}
+
+std::string SavesName(int file) {
+    std::error_code ignored;
+    return SavesName(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored));
+}
+
+void AskBefore(const char* call, const std::string& name) {
+    if (writesWait && !name.empty()) Ask("write", std::string(call) + " " + name);
+}
+
 }  // namespace
 
 void SDL_GL_SwapWindow(SDL_Window* window) {
@@ -68,22 +85,36 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     }
 }
 
-// The saves, their log and its index, and the copies that are kept of them.
-bool IsSaves(int file) {
-    std::error_code ignored;
-    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
-    return path.filename().string().starts_with("preferences.");
+ssize_t pwrite64(int file, const void* data, size_t size, off64_t offset) {
+    AskBefore("pwrite64", SavesName(file));
+    return Original(pwrite64, "pwrite64")(file, data, size, offset);
 }
 
-ssize_t pwrite64(int file, const void* data, size_t size, off64_t offset) {
-    if (writesWait && IsSaves(file)) Ask("write");
-    return Original(pwrite64, "pwrite64")(file, data, size, offset);
+// How the C++ library writes a stream.
+ssize_t write(int file, const void* data, size_t size) {
+    AskBefore("write", SavesName(file));
+    return Original(write, "write")(file, data, size);
+}
+
+ssize_t writev(int file, const iovec* parts, int count) {
+    AskBefore("writev", SavesName(file));
+    return Original(writev, "writev")(file, parts, count);
 }
 
 // How the C++ library copies a file.
 ssize_t sendfile(int to, int from, off_t* offset, size_t size) {
-    if (writesWait && IsSaves(to)) Ask("write");
+    AskBefore("sendfile", SavesName(to));
     return Original(sendfile, "sendfile")(to, from, offset, size);
+}
+
+int rename(const char* from, const char* to) {
+    if (const std::string name = SavesName(from); !name.empty()) AskBefore("rename", name + " to " + SavesName(to));
+    return Original(rename, "rename")(from, to);
+}
+
+int truncate(const char* file, off_t length) {
+    AskBefore("truncate", SavesName(file));
+    return Original(truncate, "truncate")(file, length);
 }
 
 // The other threads, the sound's among them, keep the real time.
