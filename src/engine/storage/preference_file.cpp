@@ -96,7 +96,7 @@ StoredValues ReadTable(Database& database) {
 }
 
 Database OpenForWriting(const fs::path& file) {
-    CheckDatabaseWritable(file, LogOf(file));
+    CheckDatabaseWritable(file, PreferenceFile::LogOf(file));
     Database database(file, Database::Access::Write);
     // With these a commit survives a crash of the program without waiting for the disk, and a power cut loses only
     // whole commits.
@@ -133,11 +133,13 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
     }
 }
 
-std::optional<std::uintmax_t> PreferenceFile::FindDamagedLog(const fs::path& file) {
+std::optional<PreferenceFile::DamagedLog> PreferenceFile::FindDamagedLog(const fs::path& file) {
     if (SizeOf(LogOf(file)) == 0) return std::nullopt;
     const LogReplay replay = ReadLog(LogOf(file), IndexOf(file));
-    if (replay.IsBehindIndex) LogWarn("The write-ahead log ends before commits that its index counts");
-    return replay.IsDamaged ? std::optional(replay.Length) : std::nullopt;
+    if (!replay.IsDamaged) return std::nullopt;
+    return DamagedLog{replay.Length, replay.IsBehindIndex
+                                         ? "the write-ahead log ends before commits that its index counts"
+                                         : "the write-ahead log fails its checksums before its last commit"};
 }
 
 fs::path PreferenceFile::CopyDamagedLog(const fs::path& file) {

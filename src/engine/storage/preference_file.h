@@ -16,9 +16,14 @@ public:
     static std::filesystem::path LogOf(const std::filesystem::path& file);
     // Empty when there is no file yet. Also works on a full or read-only disk.
     static StoredValues Read(const std::filesystem::path& file);
-    // For a write-ahead log whose committed frames are damaged or missing, the length of what SQLite replays of it: the
-    // commits in front of the damage. Nothing for a log that a crash cut short.
-    static std::optional<std::uintmax_t> FindDamagedLog(const std::filesystem::path& file);
+    // A write-ahead log whose committed frames are damaged or missing: the length of what SQLite replays of it, the
+    // commits in front of the damage, and what is wrong, for the log.
+    struct DamagedLog {
+        std::uintmax_t Length = 0;
+        std::string_view Cause;
+    };
+    // Nothing for a log that a crash cut short.
+    static std::optional<DamagedLog> FindDamagedLog(const std::filesystem::path& file);
     // Copies the log, whole or not at all, to a name that is not taken, and returns that. When the last copy is the
     // same already, as a kill before CutLog leaves it, returns that one instead.
     static std::filesystem::path CopyDamagedLog(const std::filesystem::path& file);

@@ -140,7 +140,8 @@ void Preferences::Load() {
     const auto path = _folder / kFileName;
     TellUntold(path);
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
-    if (const auto length = PreferenceFile::FindDamagedLog(path)) KeepDamagedLog(path, *length);
+    if (const auto damaged = PreferenceFile::FindDamagedLog(path))
+        KeepDamagedLog(path, damaged->Length, damaged->Cause);
     try {
         _values = PreferenceFile::Read(path);
     } catch (const DamagedFileError& error) {
@@ -184,8 +185,7 @@ void Preferences::TellUntold(const std::filesystem::path& file) {
     }
 }
 
-void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length) {
-    constexpr std::string_view kCause = "the write-ahead log fails its checksums before its last commit";
+void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length, std::string_view cause) {
     constexpr std::string_view kMissing = "Your latest progress may be missing, because part of the saves was damaged.";
     std::filesystem::path copy;
     try {
@@ -195,10 +195,10 @@ void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax
         _mayWrite = false;
         Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
                            InPlainWords(error, _folder, true)),
-               fmt::format("{}; {}", kCause, error.what()));
+               fmt::format("{}; {}", cause, error.what()));
         return;
     }
-    Report(fmt::format("{} A copy is kept as {}", kMissing, copy.string()), kCause, Telling::UntilSeen);
+    Report(fmt::format("{} A copy is kept as {}", kMissing, copy.string()), cause, Telling::UntilSeen);
     try {
         PreferenceFile::CutLog(file, length);
     } catch (const std::runtime_error& error) {
@@ -208,7 +208,7 @@ void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax
             fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game is started "
                         "again.",
                         InPlainWords(error, PreferenceFile::LogOf(file), true, "file")),
-            fmt::format("{}; {}", kCause, error.what()));
+            fmt::format("{}; {}", cause, error.what()));
     }
 }
 

@@ -58,7 +58,9 @@ public:
 private:
     void Load();
     void TellUntold(const std::filesystem::path& file);
-    void KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length);
+    // Keeps a copy of a damaged log, and cuts the log after its last whole commit, `length` bytes in. The cause is for
+    // the log file.
+    void KeepDamagedLog(const std::filesystem::path& file, std::uintmax_t length, std::string_view cause);
     void Write();
     void Set(std::string_view key, StoredValue value);
     enum class Telling { Once, UntilSeen };

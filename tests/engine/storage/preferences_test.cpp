@@ -18,12 +18,14 @@
 #include "engine/storage/file_layout.h"
 #include "engine/storage/preference_file.h"
 #include "support/engine_harness.h"
+#include "support/log_capture.h"
 
 namespace halvane::engine {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -638,9 +640,11 @@ TEST_F(LogBehindItsIndexTest, CommitsLostFromTheEndOfTheLogAreTold) {
     int number = 0;
     for (const auto& [cut, coins] : cuts) {
         const std::string log = _killed.log.substr(0, cut);
+        const test::LogCapture logged;
         StartWith({_killed.database, log, _killed.index});
         const std::string kept = LogOf().string() + ".damaged-" + std::to_string(++number);
         EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << cut;
+        EXPECT_THAT(logged.Errors(), Contains(HasSubstr("ends before commits that its index counts"))) << cut;
         EXPECT_TRUE(Content(kept) == log) << cut;
         EXPECT_EQ(Store().GetInt("Coins"), coins) << cut;
         // SQLite's new index agrees with the log, also after a kill.
