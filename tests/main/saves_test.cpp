@@ -120,6 +120,11 @@ TEST_F(SavesTest, LevelsAndCoinsBeyondTheRangeOfIntAreClamped) {
         EXPECT_EQ(LevelService::CompletedLevels(), levels) << value;
         EXPECT_EQ(Balance(), coins) << value;
         Quit();
+        // As an older version stored them, before they are moved to the game's own keys.
+        Plant({"Game.CompletedLevels"}, value);
+        Start();
+        EXPECT_EQ(LevelService::CompletedLevels(), levels) << value;
+        Quit();
     }
 }
 
