@@ -109,16 +109,18 @@ TEST_F(SavesTest, ANumberThatIsNoAnswerIsNoConsent) {
     EXPECT_FALSE(HasAdvertisingConsent(App()));
 }
 
-TEST_F(SavesTest, LevelsAndCoinsBeyondTheRangeOfIntAreClamped) {
+// A flag is true only when it is 1, so beyond the range it is false rather than its default.
+TEST_F(SavesTest, NumbersBeyondTheRangeOfIntAreClamped) {
     const std::tuple<const char*, int, int> cases[] = {
         {"2147483648", kMaxLevel, INT_MAX}, {"99999999999", kMaxLevel, INT_MAX}, {"-2147483649", 0, 0}};
     Start();
     Quit();
     for (const auto& [value, levels, coins] : cases) {
-        Plant({"Belvex.CompletedLevels", "Game.Currency"}, value);
+        Plant({"Belvex.CompletedLevels", "Game.Currency", "Halvane.Vibration.Enabled"}, value);
         Start();
         EXPECT_EQ(LevelService::CompletedLevels(), levels) << value;
         EXPECT_EQ(Balance(), coins) << value;
+        EXPECT_FALSE(App().isVibrationEnabled()) << value;
         Quit();
         // As an older version stored them, before they are moved to the game's own keys.
         Plant({"Game.CompletedLevels"}, value);

@@ -22,13 +22,19 @@ TextTable::TextTable(std::string_view text) {
         if (line.starts_with('#')) continue;
         joined += line;
         const bool continues = line.ends_with('\\');
-        if (continues) joined.pop_back();
-        // Shaping a label costs in proportion to its length, every time it is laid out.
-        if (joined.size() > kMostLineBytes) {
-            throw std::invalid_argument(
-                fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes, joined.substr(0, 40)));
+        if (continues) {
+            joined.pop_back();
+            continue;
         }
-        if (!continues) AddLine(std::exchange(joined, {}));
+        // Shaping a label costs in proportion to its length, every time it is laid out. A last line that still
+        // continues when the text ends is dropped, whatever its length.
+        if (joined.size() > kMostLineBytes) {
+            std::size_t shown = 40;
+            while ((joined[shown] & 0xC0) == 0x80) --shown;  // not inside a character
+            throw std::invalid_argument(
+                fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes, joined.substr(0, shown)));
+        }
+        AddLine(std::exchange(joined, {}));
     }
 }
 

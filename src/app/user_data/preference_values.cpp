@@ -29,7 +29,8 @@ float LoadPreference(std::string_view key, float fallback) {
 }
 
 bool LoadPreference(std::string_view key, bool fallback) {
-    return Preferences::Instance().GetInt(key, fallback ? 1 : 0) == 1;
+    // Only 1 is true, so a number beyond the range of int is false, not missing.
+    return Preferences::Instance().GetClampedInt(key, fallback ? 1 : 0) == 1;
 }
 
 std::string LoadPreference(std::string_view key, const std::string& fallback) {

@@ -68,15 +68,14 @@ bool HasRoomFor(const fs::path& file, std::uintmax_t size) {
     return space.available >= size && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= size);
 }
 
-// Lines of words, and paths. Those are bytes, and the folder's own may be in another encoding than UTF-8.
+// Lines of words, and paths. Those are bytes, and the folder's own may hold any but '/' and NUL.
 bool IsText(std::string text, const std::string& folder) {
+    for (std::size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
+        text.erase(at, folder.size());
     const auto isControl = [](unsigned char byte) {
         return (byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f;
     };
-    if (std::ranges::any_of(text, isControl)) return false;
-    for (std::size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
-        text.erase(at, folder.size());
-    return IsUtf8(text);
+    return std::ranges::none_of(text, isControl) && IsUtf8(text);
 }
 
 StoredValues ReadTable(Database& database) {

@@ -151,8 +151,8 @@ void Preferences::Load() {
         } catch (const std::runtime_error& setAside) {
             // Then nothing may take its place.
             _mayWrite = false;
-            Report(fmt::format("{} The old file is left where it is. {} Nothing is saved until the game is started "
-                               "again.",
+            Report(fmt::format("{} The old file is left where it is. {} Nothing is saved until it can be, and the "
+                               "game is started again.",
                                kAfresh, InPlainWords(setAside, _folder, true)),
                    fmt::format("{}; {}", error.what(), setAside.what()));
         }
@@ -193,8 +193,8 @@ void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax
     } catch (const std::runtime_error& error) {
         // Then the damage has to stay as it is: this run reads what comes before it, and writes nothing.
         _mayWrite = false;
-        Report(fmt::format("{} It cannot be kept: {} Nothing is saved until the game is started again.", kMissing,
-                           InPlainWords(error, _folder, true)),
+        Report(fmt::format("{} It cannot be kept: {} Nothing is saved until it can be, and the game is started again.",
+                           kMissing, InPlainWords(error, _folder, true)),
                fmt::format("{}; {}", cause, error.what()));
         return;
     }

@@ -44,6 +44,14 @@ TEST(TextTableTest, ALineBeyondAnyLabelIsRefused) {
         EXPECT_THAT([&] { TextTable table(text); },
                     testing::ThrowsMessage<std::invalid_argument>(testing::StartsWith("A line is longer than 4096")));
     }
+    // What it shows of the line ends before a character that it would cut in two.
+    EXPECT_THAT(
+        [&] { TextTable table("a=" + std::string(37, 'x') + "\u00e9" + most); },
+        testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith(": a=" + std::string(37, 'x') + "...")));
+    // A last line that still continues at the end is dropped, as a short one is.
+    const TextTable dangling("a=1\nb=" + most + "yy\\");
+    EXPECT_EQ(dangling.Find("a"), "1");
+    EXPECT_EQ(dangling.Find("b"), std::nullopt);
 }
 
 }  // namespace

@@ -284,11 +284,13 @@ TEST_F(PreferencesTest, ANoticeThatIsNoneIsToldAsDamageAndKept) {
 
 // Paths are bytes, and the folder's name need not be UTF-8.
 TEST_F(PreferencesTest, ANoticeReadsBackWhateverTheFolderIsCalled) {
-    const fs::path file = Folder().Path() / "caf\xe9" / Preferences::kFileName;
-    fs::create_directories(file.parent_path());
-    const std::string told = fmt::format("The old file is kept as {}.damaged-1\n\tand more", file.string());
-    PreferenceFile::KeepUntold(file, told);
-    EXPECT_EQ(PreferenceFile::ReadUntold(file), told);
+    for (const char* folder : {"caf\xe9", "esc\x1b[0m\r"}) {
+        const fs::path file = Folder().Path() / folder / Preferences::kFileName;
+        fs::create_directories(file.parent_path());
+        const std::string told = fmt::format("The old file is kept as {}.damaged-1\n\tand more", file.string());
+        PreferenceFile::KeepUntold(file, told);
+        EXPECT_EQ(PreferenceFile::ReadUntold(file), told) << folder;
+    }
 }
 
 // SQLite reads the missing end of the last page as zeros, which can pass its own checks.
