@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/append.h"
 #include "ecs/entity.h"
 
 namespace halvane::ecs {
@@ -29,7 +30,7 @@ public:
     const std::vector<Entity*>& Pointers() const { return _entities; }
 
     void Add(Entity& entity) {
-        _entities.push_back(&entity);
+        Append(_entities, &entity);
         entity.Hold();
     }
 
@@ -41,10 +42,11 @@ public:
     // Replaces the contents with the members of the set.
     void Gather(const EntitySet& set);
 
-    // Moves the other list's entities, with their holds, to the end of this one.
+    // Moves the other list's entities, with their holds, to the end of this one. Into an empty list, the two trade
+    // their buffers, so that neither allocates once both have grown.
     void TakeAll(EntityListCore& other) {
-        for (Entity* entity : other._entities) _entities.push_back(entity);
-        other._entities.clear();
+        if (!_entities.empty()) return AppendAll(other);
+        _entities.swap(other._entities);
     }
 
     // Drops the entities that fail the test, keeping the order. If the test throws, the list still holds the rest.
@@ -58,6 +60,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void AppendAll(EntityListCore& other) {
+        for (Entity* entity : other._entities) _entities.push_back(entity);
+        other._entities.clear();
+    }
+
     std::weak_ptr<const void> _contextLife;
     std::vector<Entity*> _entities;
 };
