@@ -106,7 +106,7 @@ private:
         return record;
     }
     [[gnu::noinline]] void* NewRecord(int id);
-    void ReturnRecord(int id, void* record) { Append(_kinds[id].FreeRecords, record); }
+    [[gnu::always_inline]] void ReturnRecord(int id, void* record) { Append(_kinds[id].FreeRecords, record); }
 
     void ComponentAdded(Entity& entity, int id);
     // Takes back the previous record, unless it is null.

@@ -42,11 +42,11 @@ public:
     // Replaces the contents with the members of the set.
     void Gather(const EntitySet& set);
 
-    // Moves the other list's entities, with their holds, to the end of this one. Into an empty list, the two trade
-    // their buffers, so that neither allocates once both have grown.
-    void TakeAll(EntityListCore& other) {
-        if (!_entities.empty()) return AppendAll(other);
-        _entities.swap(other._entities);
+    // Moves the other list's entities, with their holds, to the end of this one. One at a time: trading the two
+    // buffers instead reads back, in wider pieces, the ends that the last change has just written, and waits for them.
+    [[gnu::always_inline]] void TakeAll(EntityListCore& other) {
+        for (Entity* entity : other._entities) Append(_entities, entity);
+        other._entities.clear();
     }
 
     // Drops the entities that fail the test, keeping the order. If the test throws, the list still holds the rest.
@@ -60,11 +60,6 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void AppendAll(EntityListCore& other) {
-        for (Entity* entity : other._entities) _entities.push_back(entity);
-        other._entities.clear();
-    }
-
     std::weak_ptr<const void> _contextLife;
     std::vector<Entity*> _entities;
 };
