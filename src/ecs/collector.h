@@ -1,6 +1,7 @@
 // Remembers which entities have changed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     }
 
     void Collect(Entity& entity) {
-        if (entity.Slot() >= _marks.size()) _marks.resize(entity.Slot() + 1);
+        if (entity.Slot() >= _marks.size()) [[unlikely]]
+            CoverSlot(entity.Slot());
         if (!std::exchange(_marks[entity.Slot()].IsCollected, true)) _entities.Add(entity);
     }
 
@@ -54,6 +56,8 @@ private:
     struct Mark {
         bool IsCollected = false;
     };
+
+    [[gnu::noinline]] void CoverSlot(std::uint32_t slot) { _marks.resize(slot + 1); }
 
     void Unmark() {
         for (Entity* entity : _entities.Pointers()) _marks[entity->Slot()].IsCollected = false;

@@ -124,12 +124,8 @@ void ContextCore::AddEntityIndex(int id, std::unique_ptr<EntityIndex> index) {
     _kinds[id].Index = std::move(index);
 }
 
-void* ContextCore::TakeRecord(int id) {
-    Kind& kind = _kinds[id];
-    if (kind.FreeRecords.empty()) return kind.AllRecords.emplace_back(_info.ComponentTypes[id].Create());
-    void* record = kind.FreeRecords.back();
-    kind.FreeRecords.pop_back();
-    return record;
+void* ContextCore::NewRecord(int id) {
+    return _kinds[id].AllRecords.emplace_back(_info.ComponentTypes[id].Create());
 }
 
 void ContextCore::ComponentAdded(Entity& entity, int id) {
@@ -141,8 +137,9 @@ void ContextCore::ComponentAdded(Entity& entity, int id) {
     if (!_componentAdded.IsEmpty()) _componentAdded.Raise(entity, id);
 }
 
-void ContextCore::ComponentReplaced(Entity& entity, int id) {
+void ContextCore::ComponentReplaced(Entity& entity, int id, void* previous) {
     Kind& kind = _kinds[id];
+    if (previous) ReturnRecord(id, previous);
     for (GroupCore* group : kind.Groups) {
         if (!group->Members.Contains(entity)) continue;
         for (const GroupCore::Watcher& watcher : group->Watchers) watcher.Target->Collect(entity);

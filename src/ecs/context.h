@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/append.h"
 #include "ecs/entity.h"
 #include "ecs/group.h"
 #include "ecs/hook.h"
@@ -97,11 +98,19 @@ private:
     };
 
     // A returned record keeps its values until it is taken again, so a reference to it stays readable for the moment.
-    void* TakeRecord(int id);
-    void ReturnRecord(int id, void* record) { _kinds[id].FreeRecords.push_back(record); }
+    void* TakeRecord(int id) {
+        std::vector<void*>& free = _kinds[id].FreeRecords;
+        if (free.empty()) return NewRecord(id);
+        void* record = free.back();
+        free.pop_back();
+        return record;
+    }
+    [[gnu::noinline]] void* NewRecord(int id);
+    [[gnu::always_inline]] void ReturnRecord(int id, void* record) { Append(_kinds[id].FreeRecords, record); }
 
     void ComponentAdded(Entity& entity, int id);
-    void ComponentReplaced(Entity& entity, int id);
+    // Takes back the previous record, unless it is null.
+    void ComponentReplaced(Entity& entity, int id, void* previous);
     void ComponentRemoved(Entity& entity, int id);
     void EntityDestroyed(Entity& entity, ComponentMask components);
     void Recycle(Entity& entity) { _reusable.push_back(&entity); }

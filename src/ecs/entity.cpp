@@ -96,8 +96,8 @@ void Entity::Insert(int id, void* record) {
 
 void Entity::Exchange(int id, void* record) {
     if (!_records[id]) return Insert(id, record);
-    if (void* previous = std::exchange(_records[id], record); previous != record) _context->ReturnRecord(id, previous);
-    _context->ComponentReplaced(*this, id);
+    void* const previous = std::exchange(_records[id], record);
+    _context->ComponentReplaced(*this, id, previous == record ? nullptr : previous);
 }
 
 void Entity::Recycle() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/append.h"
 #include "ecs/entity.h"
 
 namespace halvane::ecs {
@@ -29,7 +30,7 @@ public:
     const std::vector<Entity*>& Pointers() const { return _entities; }
 
     void Add(Entity& entity) {
-        _entities.push_back(&entity);
+        Append(_entities, &entity);
         entity.Hold();
     }
 
@@ -41,9 +42,10 @@ public:
     // Replaces the contents with the members of the set.
     void Gather(const EntitySet& set);
 
-    // Moves the other list's entities, with their holds, to the end of this one.
-    void TakeAll(EntityListCore& other) {
-        for (Entity* entity : other._entities) _entities.push_back(entity);
+    // Moves the other list's entities, with their holds, to the end of this one. One at a time: trading the two
+    // buffers instead reads back, in wider pieces, the ends that the last change has just written, and waits for them.
+    [[gnu::always_inline]] void TakeAll(EntityListCore& other) {
+        for (Entity* entity : other._entities) Append(_entities, entity);
         other._entities.clear();
     }
 

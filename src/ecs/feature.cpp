@@ -38,12 +38,14 @@ Feature::FailureReporter& Reporter() {
 // An exception passes every feature that it leaves, and a system that runs a feature of its own in its step: only the
 // first to catch it reports it. The record is dropped once no step runs any more.
 thread_local std::exception_ptr reported;
+thread_local bool hasReported = false;  // so that a step that ends well reads nothing that needs a guard
 thread_local int runningSteps = 0;
 
 void Report(const System& culprit, const std::exception& error) {
     std::exception_ptr current = std::current_exception();
     if (current == reported) return;
     reported = std::move(current);
+    hasReported = true;
     if (Reporter()) Reporter()(culprit, error);
 }
 
@@ -119,7 +121,10 @@ void Feature::Run() {
     ++_runningSteps;
     ++runningSteps;
     const ScopeExit leave([this] {
-        if (--runningSteps == 0) reported = nullptr;
+        if (--runningSteps == 0 && hasReported) {
+            reported = nullptr;
+            hasReported = false;
+        }
         if (--_runningSteps == 0 && _hasGaps) Compact();
     });
     std::size_t position = 0;

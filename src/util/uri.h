@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,43 +40,102 @@ private:
 std::string PercentEncode(std::string_view text);
 // A plus sign, and a percent sign without two hexadecimal digits, stay as they are.
 std::string PercentDecode(std::string_view text);
+// The same where the text lies, which works because no byte grows. Returns the decoded size.
+std::size_t PercentDecodeInPlace(char* text, std::size_t size);
 
-// Values by key, in the order in which the keys came, each key once. A key is found in logarithmic time, and a query
-// of many thousand keys is read at once in n log n.
+class QueryParameters;
+
+namespace HttpUtility {
+std::optional<QueryParameters> ParseQueryString(std::string_view query);
+}  // namespace HttpUtility
+
+// Values by key, in the order in which the keys came, each key once. All the text lies in one buffer, so that a query
+// of many thousand keys is read in a few allocations and freed in as many. Reading it and finding a key take time that
+// grows with the bytes, as long as the keys spread over a table of hashes; keys made to crowd it are told apart by
+// sorting, and then found by reading them all.
 class QueryParameters {
 public:
-    using Entry = std::pair<std::string, std::string>;
-    using const_iterator = std::vector<Entry>::const_iterator;
+    // Points into the parameters, and is valid until they are changed or gone.
+    using Entry = std::pair<std::string_view, std::string_view>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Entry;
+        using reference = Entry;
+        using difference_type = std::ptrdiff_t;
+
+        struct Arrow {
+            Entry Target;
+            const Entry* operator->() const { return &Target; }
+        };
+
+        const_iterator() = default;
+        const_iterator(const QueryParameters& owner, std::size_t index) : _owner(&owner), _index(index) {}
+
+        Entry operator*() const { return _owner->EntryAt(_index); }
+        Arrow operator->() const { return {**this}; }
+        const_iterator& operator++() { return ++_index, *this; }
+        const_iterator operator++(int) { return {*_owner, _index++}; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a._index == b._index; }
+
+    private:
+        const QueryParameters* _owner = nullptr;
+        std::size_t _index = 0;
+    };
 
     QueryParameters() = default;
     // Where a key occurs twice, the first value counts.
     QueryParameters(std::initializer_list<Entry> entries) {
         for (const Entry& entry : entries) insert(entry);
     }
-    // The data of a push message, which comes sorted by key.
+    // The data of a push message.
     QueryParameters(const std::map<std::string, std::string>& values);
-    // Nothing when a key occurs twice.
-    static std::optional<QueryParameters> FromDistinctKeys(std::vector<Entry> entries);
 
-    const_iterator begin() const { return _entries.begin(); }
-    const_iterator end() const { return _entries.end(); }
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, _entries.size()}; }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
 
     const_iterator find(std::string_view key) const;
     // Throws std::out_of_range when the key is missing.
-    const std::string& at(std::string_view key) const;
-    // Changes nothing and returns false when the key is there already. Linear in the keys there, so meant for a few.
+    std::string_view at(std::string_view key) const;
+    // Changes nothing and returns false when the key is there already. It drops the table of hashes, so it is meant
+    // for parameters of a few keys.
     bool insert(Entry entry);
 
-    friend bool operator==(const QueryParameters& a, const QueryParameters& b) { return a._entries == b._entries; }
+    friend bool operator==(const QueryParameters& a, const QueryParameters& b) { return std::ranges::equal(a, b); }
 
 private:
-    // The first of _byKey whose key is not less than `key`.
-    std::vector<std::size_t>::const_iterator LowerBound(std::string_view key) const;
+    friend std::optional<QueryParameters> HttpUtility::ParseQueryString(std::string_view query);
 
-    std::vector<Entry> _entries;
-    std::vector<std::size_t> _byKey;  // the positions in _entries, in the order of their keys
+    // Where a piece of text lies in _text. Parameters are far shorter than 4 GiB.
+    struct Span {
+        std::uint32_t Start = 0;
+        std::uint32_t Size = 0;
+    };
+
+    struct Stored {
+        Span Key;
+        Span Value;
+    };
+
+    // A place in the table of hashes: the top half of a key's hash, and one more than the position of its entry.
+    struct Slot {
+        std::uint32_t Tag = 0;
+        std::uint32_t Entry = 0;  // 0 where the slot is free
+    };
+
+    std::string_view TextOf(Span span) const { return std::string_view(_text).substr(span.Start, span.Size); }
+    Entry EntryAt(std::size_t index) const { return {TextOf(_entries[index].Key), TextOf(_entries[index].Value)}; }
+    Span Append(std::string_view text);
+    // Fills the table of hashes, or leaves it empty. Tells whether a key occurs twice.
+    bool IndexKeys();
+    bool HasKeyTwice() const;
+
+    std::string _text;  // the keys and values, decoded, with whatever lay between them in the query
+    std::vector<Stored> _entries;
+    std::vector<Slot> _slots;  // empty for a few keys, or for keys that crowd it
 };
 
 namespace HttpUtility {

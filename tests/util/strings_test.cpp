@@ -1,5 +1,7 @@
 #include "util/strings.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "util/uri.h"
@@ -59,6 +61,22 @@ TEST(UriTest, ALongQueryKeepsItsOrderAndFindsEveryKey) {
     EXPECT_FALSE(kept.insert({"a", "4"}));
     EXPECT_EQ(HttpUtility::ToString(kept), "b=1&a=2");
     EXPECT_EQ(HttpUtility::ToString(std::map<std::string, std::string>{{"b", "1"}, {"a", "2"}}), "a=2&b=1");
+}
+
+TEST(UriTest, ParametersFindEveryKeyHoweverTheyWereMade) {
+    std::map<std::string, std::string> message;
+    for (int key = 0; key < 50; ++key) message["m" + std::to_string(key)] = std::to_string(key);
+    const QueryParameters fromMessage(message);
+    for (const auto& [key, value] : message) EXPECT_EQ(fromMessage.at(key), value);
+    EXPECT_EQ(fromMessage.find("m50"), fromMessage.end());
+
+    // A key added to a long query is found beside those that it had, even with a value taken from the query itself.
+    auto grown = HttpUtility::ParseQueryString("a=%7E&" + HttpUtility::ToString(fromMessage)).value();
+    EXPECT_TRUE(grown.insert({"copy", grown.at("a")}));
+    EXPECT_FALSE(grown.insert({"m7", "again"}));
+    EXPECT_EQ(grown.at("copy"), "~");
+    EXPECT_EQ(grown.at("m7"), "7");
+    EXPECT_EQ(grown.size(), 52u);
 }
 
 TEST(UriTest, PercentEncodingCarriesAnyByte) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/text_scan.h"
+
 namespace halvane::engine {
 namespace {
 
@@ -50,8 +52,9 @@ bool IsAbsoluteLink(std::string_view text) {
     const auto inScheme = [](char c) {
         return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
     };
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
-    return std::ranges::all_of(text.substr(0, colon), inScheme) && std::ranges::none_of(text, isControl);
+    bool hasControl = false;
+    scan::ForEachByte(text, scan::ControlBytes, [&hasControl](std::size_t) { hasControl = true; });
+    return std::ranges::all_of(text.substr(0, colon), inScheme) && !hasControl;
 }
 
 }  // namespace halvane::engine

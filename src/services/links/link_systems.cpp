@@ -13,7 +13,7 @@ namespace {
 
 std::string IdIn(const QueryParameters& values) {
     const auto id = values.find("id");
-    return id == values.end() ? std::string() : id->second;
+    return id == values.end() ? std::string() : std::string(id->second);
 }
 
 // "level, or gift and id": the keys that would have made one of the members act.
@@ -30,7 +30,7 @@ std::string KeysActedOn(const ecs::Feature& list) {
 std::string WhyIgnored(const DeepLink& link, const std::string& keysActedOn) {
     if (!link.Query) return "a key occurs twice";
     std::vector<std::string> keys;
-    for (const auto& [key, value] : *link.Query) keys.push_back(key);
+    for (const auto& [key, value] : *link.Query) keys.emplace_back(key);
     const std::string found = link.Address.Query().empty() ? "it has no query"
                               : keys.empty()               ? "its query has no key=value"
                                                            : fmt::format("it has {}", fmt::join(keys, " and "));

@@ -25,7 +25,7 @@ class GiftProcessor final : public Base {
     std::vector<std::string> RequiredKeys() const override { return {"gift"}; }
     void Execute(Contexts& contexts) override {
         GameStateContext& state = contexts.gameState;
-        state.ReplaceScore(state.score().Value + std::stoi(this->Data.at("gift")));
+        state.ReplaceScore(state.score().Value + std::stoi(std::string(this->Data.at("gift"))));
     }
 };
 
