@@ -76,7 +76,7 @@ def entities(table):
 
 def engine(table):
     table.heading("Engine")
-    steps = benchmarks("^PhysicsStep")
+    steps = benchmarks("^PhysicsStepWith20Rings")
     table.at_most("physics step with 20 rings, median", max(step["median_us"] for step in steps) / 1000, 1.2, "ms")
     table.at_most("physics step with 20 rings, 99th percentile", max(step["p99_us"] for step in steps) / 1000, 2.5, "ms")
     [canvas] = benchmarks("^CanvasFrame/Unchanged")
