@@ -41,10 +41,31 @@ public:
         list.TakeAll(_entities);
     }
 
+    // Hands over those for which a trigger still holds, and releases the rest, in one pass. It runs no code of the
+    // caller's, so nothing can be collected meanwhile.
+    [[gnu::always_inline]] void MoveHoldingTo(EntityListCore& list) {
+        for (Entity* entity : _entities.Pointers()) {
+            _marks[entity->Slot()].IsCollected = false;
+            if (AnyTriggerHolds(*entity)) {
+                list.AddHeld(*entity);
+            } else {
+                entity->Unhold();
+            }
+        }
+        _entities.Forget();
+    }
+
     void Collect(Entity& entity) {
+        if (!TryCollect(entity)) CollectAtNewSlot(entity);
+    }
+
+    // Collects the entity unless its slot is beyond those that the collector has met, which takes Collect. It calls
+    // nothing, so a loop over many collectors need not keep its state safe from calls.
+    [[gnu::always_inline]] bool TryCollect(Entity& entity) {
         if (entity.Slot() >= _marks.size()) [[unlikely]]
-            CoverSlot(entity.Slot());
-        if (!std::exchange(_marks[entity.Slot()].IsCollected, true)) _entities.Add(entity);
+            return false;
+        if (!std::exchange(_marks[entity.Slot()].IsCollected, true)) _entities.AddWithinCapacity(entity);
+        return true;
     }
 
 private:
@@ -57,7 +78,13 @@ private:
         bool IsCollected = false;
     };
 
-    [[gnu::noinline]] void CoverSlot(std::uint32_t slot) { _marks.resize(slot + 1); }
+    // The list never holds more entities than there are marks, so it grows with them and a collection never
+    // allocates.
+    [[gnu::noinline]] void CollectAtNewSlot(Entity& entity) {
+        _marks.resize(entity.Slot() + 1);
+        _entities.Reserve(_marks.size());
+        TryCollect(entity);
+    }
 
     void Unmark() {
         for (Entity* entity : _entities.Pointers()) _marks[entity->Slot()].IsCollected = false;

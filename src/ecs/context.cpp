@@ -29,7 +29,10 @@ std::string HolderAccessor(std::string componentName) {
 }  // namespace
 
 ContextCore::ContextCore(const ContextInfo& info, EntityFactory factory)
-    : _kinds(info.TotalComponents), _info(info), _factory(factory), _life(std::make_shared<char>()) {}
+    : _kinds(info.TotalComponents), _info(info), _factory(factory), _life(std::make_shared<char>()) {
+    _pools.reserve(info.TotalComponents);
+    for (int id = 0; id < info.TotalComponents; ++id) _pools.emplace_back(info.ComponentTypes[id]);
+}
 
 ContextCore::~ContextCore() {  // NOLINT(bugprone-exception-escape): see the declaration
     ReleaseContents();
@@ -77,11 +80,7 @@ void ContextCore::ReleaseContents() {
         foundAny = false;
         for (int id = 0; id < TotalComponents(); ++id) {
             DestroyAllEntities();
-            _kinds[id].FreeRecords.clear();
-            for (void* record : std::exchange(_kinds[id].AllRecords, {})) {
-                _info.ComponentTypes[id].Delete(record);
-                foundAny = true;
-            }
+            if (_pools[id].DeleteAll()) foundAny = true;
         }
     }
 }
@@ -91,6 +90,7 @@ Entity& ContextCore::NewEntity() {
         PooledEntity& pooled = _pool.emplace_back(PooledEntity{_factory(), std::make_unique<void*[]>(_kinds.size())});
         pooled.Object->_context = this;
         pooled.Object->_records = pooled.Records.get();
+        pooled.Object->_pools = _pools.data();
         pooled.Object->_slot = std::uint32_t(_pool.size() - 1);
         _reusable.push_back(pooled.Object.get());
     }
@@ -124,10 +124,6 @@ void ContextCore::AddEntityIndex(int id, std::unique_ptr<EntityIndex> index) {
     _kinds[id].Index = std::move(index);
 }
 
-void* ContextCore::NewRecord(int id) {
-    return _kinds[id].AllRecords.emplace_back(_info.ComponentTypes[id].Create());
-}
-
 void ContextCore::ComponentAdded(Entity& entity, int id) {
     Kind& kind = _kinds[id];
     ++kind.HolderCount;
@@ -137,10 +133,23 @@ void ContextCore::ComponentAdded(Entity& entity, int id) {
     if (!_componentAdded.IsEmpty()) _componentAdded.Raise(entity, id);
 }
 
-void ContextCore::ComponentReplaced(Entity& entity, int id, void* previous) {
-    Kind& kind = _kinds[id];
-    if (previous) ReturnRecord(id, previous);
+// The common case calls nothing, so it keeps no state safe from calls. A collector that has yet to meet the entity's
+// slot sends all of them through the full path again, which a collector that has the entity already ignores.
+void ContextCore::ComponentReplaced(Entity& entity, int id) {
+    const Kind& kind = _kinds[id];
+    bool isMissed = false;
     for (GroupCore* group : kind.Groups) {
+        if (!group->Members.Contains(entity)) continue;
+        for (const GroupCore::Watcher& watcher : group->Watchers) isMissed |= !watcher.Target->TryCollect(entity);
+    }
+    if (isMissed || kind.Index) [[unlikely]]
+        return ComponentReplacedSlowly(entity, id, isMissed);
+}
+
+void ContextCore::ComponentReplacedSlowly(Entity& entity, int id, bool isMissed) {
+    const Kind& kind = _kinds[id];
+    for (GroupCore* group : kind.Groups) {
+        if (!isMissed) break;
         if (!group->Members.Contains(entity)) continue;
         for (const GroupCore::Watcher& watcher : group->Watchers) watcher.Target->Collect(entity);
     }

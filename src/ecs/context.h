@@ -9,6 +9,7 @@
 #include "ecs/entity.h"
 #include "ecs/group.h"
 #include "ecs/hook.h"
+#include "ecs/record_pool.h"
 
 namespace halvane::ecs {
 
@@ -87,8 +88,6 @@ private:
         int HolderCount = 0;
         std::uintptr_t HolderAddresses = 0;  // XOR of all holders: the holder itself when there is one, 0 for none
         std::vector<GroupCore*> Groups;      // those whose condition mentions the id
-        std::vector<void*> FreeRecords;
-        std::vector<void*> AllRecords;
         std::unique_ptr<EntityIndex> Index;
     };
 
@@ -97,26 +96,19 @@ private:
         std::unique_ptr<void*[]> Records;
     };
 
-    // A returned record keeps its values until it is taken again, so a reference to it stays readable for the moment.
-    void* TakeRecord(int id) {
-        std::vector<void*>& free = _kinds[id].FreeRecords;
-        if (free.empty()) return NewRecord(id);
-        void* record = free.back();
-        free.pop_back();
-        return record;
-    }
-    [[gnu::noinline]] void* NewRecord(int id);
-    [[gnu::always_inline]] void ReturnRecord(int id, void* record) { Append(_kinds[id].FreeRecords, record); }
+    void* TakeRecord(int id) { return _pools[id].Take(); }
+    void ReturnRecord(int id, void* record) { _pools[id].Return(record); }
 
     void ComponentAdded(Entity& entity, int id);
-    // Takes back the previous record, unless it is null.
-    void ComponentReplaced(Entity& entity, int id, void* previous);
+    void ComponentReplaced(Entity& entity, int id);
+    [[gnu::noinline]] void ComponentReplacedSlowly(Entity& entity, int id, bool isMissed);
     void ComponentRemoved(Entity& entity, int id);
     void EntityDestroyed(Entity& entity, ComponentMask components);
     void Recycle(Entity& entity) { _reusable.push_back(&entity); }
     [[noreturn]] void ThrowNoSingleHolder(int id) const;
 
     std::vector<Kind> _kinds;
+    std::vector<RecordPool> _pools;  // by id; never resized, as entities point into it
     ContextInfo _info;
     EntityFactory _factory;
     std::vector<PooledEntity> _pool;  // by slot

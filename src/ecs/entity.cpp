@@ -84,20 +84,18 @@ ListenerList& Entity::ListenersAt(int id) const {
     return *static_cast<ListenerList*>(GetRecord(id));
 }
 
-void* Entity::TakeRecord(int id) {
-    return _context->TakeRecord(id);
-}
-
 void Entity::Insert(int id, void* record) {
     _records[id] = record;
+    Inserted(id);
+}
+
+void Entity::Inserted(int id) {
     _components.Add(id);
     _context->ComponentAdded(*this, id);
 }
 
-void Entity::Exchange(int id, void* record) {
-    if (!_records[id]) return Insert(id, record);
-    void* const previous = std::exchange(_records[id], record);
-    _context->ComponentReplaced(*this, id, previous == record ? nullptr : previous);
+void Entity::Replaced(int id) {
+    _context->ComponentReplaced(*this, id);
 }
 
 void Entity::Recycle() {

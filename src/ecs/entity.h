@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ecs/component.h"
+#include "ecs/record_pool.h"
 
 namespace halvane::ecs {
 
@@ -63,6 +64,7 @@ protected:
     void RemoveListener(int id, const void* target, bool removeComponentWhenEmpty);
 
 private:
+    friend class Collector;
     friend class ContextCore;
     friend class EntityListCore;
     friend class EntityRefCore;
@@ -75,9 +77,19 @@ private:
         return record;
     }
 
-    void* TakeRecord(int id);
+    void* TakeRecord(int id) { return _pools[id].Take(); }
     void Insert(int id, void* record);
-    void Exchange(int id, void* record);
+
+    // Puts the record in place of the current one, which goes back to the pool unless it is the same.
+    [[gnu::always_inline]] void Exchange(int id, void* record) {
+        void* const previous = std::exchange(_records[id], record);
+        if (!previous) return Inserted(id);
+        if (previous != record) _pools[id].Return(previous);
+        Replaced(id);
+    }
+
+    void Inserted(int id);
+    void Replaced(int id);
     ListenerList& ListenersAt(int id) const;
 
     void Hold() { ++_holds; }
@@ -94,7 +106,8 @@ private:
     [[noreturn]] void ThrowDestroyed(const char* verb, int id) const;
     std::string Refusal(const char* verb, int id) const;
 
-    void** _records = nullptr;  // by id; null for flags and absent components
+    void** _records = nullptr;     // by id; null for flags and absent components
+    RecordPool* _pools = nullptr;  // the context's, by id
     ComponentMask _components;
     ContextCore* _context = nullptr;
     std::uint64_t _generation = 0;  // tells apart the entities that this object has been

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -39,14 +40,29 @@ public:
         _entities.clear();
     }
 
+    // Where the list has room for it: see Reserve. Knowing that, the compiler leaves out the growing path, and with it
+    // the call.
+    void AddWithinCapacity(Entity& entity) {
+        if (_entities.size() == _entities.capacity()) [[unlikely]]
+            std::abort();
+        _entities.push_back(&entity);
+        entity.Hold();
+    }
+
+    void Reserve(std::size_t count) { _entities.reserve(count); }
+
+    // For lists that hand entities on with their holds.
+    [[gnu::always_inline]] void AddHeld(Entity& entity) { Append(_entities, &entity); }
+    void Forget() { _entities.clear(); }
+
     // Replaces the contents with the members of the set.
     void Gather(const EntitySet& set);
 
     // Moves the other list's entities, with their holds, to the end of this one. One at a time: trading the two
     // buffers instead reads back, in wider pieces, the ends that the last change has just written, and waits for them.
     [[gnu::always_inline]] void TakeAll(EntityListCore& other) {
-        for (Entity* entity : other._entities) Append(_entities, entity);
-        other._entities.clear();
+        for (Entity* entity : other._entities) AddHeld(*entity);
+        other.Forget();
     }
 
     // Drops the entities that fail the test, keeping the order. If the test throws, the list still holds the rest.

@@ -44,7 +44,7 @@ public:
     template <class E, class Body>
     Reaction<E>& AddReactive(std::string name, Context<E>& context, std::type_identity_t<Triggers<E>> triggers,
                              Body body) {
-        return Add<Reaction<E>>(std::move(name), context, std::move(triggers), Reaction<E>::MakeBody(std::move(body)));
+        return Add<ReactionWith<E, Body>>(std::move(name), context, std::move(triggers), std::move(body));
     }
 
     // Adds a member that belongs to someone else. It leaves the feature when it dies.

@@ -33,11 +33,19 @@ protected:
     // Gets the entities that passed, in order of collection, and is not called when there are none.
     virtual void React(const EntityList<E>& entities) = 0;
 
+    // Says whether Filter is the one above, which the run may then apply as it takes the entities, without a call
+    // for each. A subclass that overrides Filter must leave this false.
+    void SetFiltersByTriggers(bool value) { _filtersByTriggers = value; }
+
 private:
-    void Run(EntityList<E>& batch) {
+    [[gnu::always_inline]] void Run(EntityList<E>& batch) {
         const ScopeExit release([&batch] { batch.Clear(); });
-        _collector.MoveTo(batch);
-        batch.KeepIf([this](Entity& entity) { return Filter(static_cast<E&>(entity)); });
+        if (_filtersByTriggers) {
+            _collector.MoveHoldingTo(batch);
+        } else {
+            _collector.MoveTo(batch);
+            batch.KeepIf([this](Entity& entity) { return Filter(static_cast<E&>(entity)); });
+        }
         if (!batch.empty()) React(batch);
     }
 
@@ -50,19 +58,20 @@ private:
     Collector _collector;
     EntityList<E> _batch;
     const ContextCore& _source;
+    bool _filtersByTriggers = false;
 };
 
 // A reactive system made of functions; see Feature::AddReactive.
 template <class E>
-class Reaction final : public ReactiveSystem<E> {
+class Reaction : public ReactiveSystem<E> {
 public:
-    using Body = std::function<void(const EntityList<E>&)>;
-
-    Reaction(std::string name, Context<E>& context, Triggers<E> triggers, Body body)
-        : ReactiveSystem<E>(context, std::move(triggers), std::move(name)), _body(std::move(body)) {}
-
     // Replaces the test that a trigger still holds.
-    Reaction& Where(std::function<bool(E&)> filter) { return _filter = std::move(filter), *this; }
+    Reaction& Where(std::function<bool(E&)> filter) {
+        _filter = std::move(filter);
+        this->SetFiltersByTriggers(!_filter);
+        return *this;
+    }
+
     Reaction& OnInitialize(std::function<void()> step) { return _initialize = std::move(step), *this; }
     Reaction& OnTearDown(std::function<void()> step) { return _tearDown = std::move(step), *this; }
 
@@ -74,28 +83,39 @@ public:
         if (_tearDown) _tearDown();
     }
 
-    // Takes a function of nothing, of one entity or of the list.
-    template <class Function>
-    static Body MakeBody(Function function) {
-        return [function = std::move(function)]([[maybe_unused]] const EntityList<E>& entities) mutable {
-            if constexpr (std::invocable<Function&>) {
-                function();
-            } else if constexpr (std::invocable<Function&, E&>) {
-                for (E& entity : entities) function(entity);
-            } else {
-                function(entities);
-            }
-        };
+protected:
+    Reaction(std::string name, Context<E>& context, Triggers<E> triggers)
+        : ReactiveSystem<E>(context, std::move(triggers), std::move(name)) {
+        this->SetFiltersByTriggers(true);
     }
 
 private:
-    bool Filter(E& entity) override { return _filter ? _filter(entity) : ReactiveSystem<E>::Filter(entity); }
-    void React(const EntityList<E>& entities) override { _body(entities); }
+    bool Filter(E& entity) final { return _filter ? _filter(entity) : ReactiveSystem<E>::Filter(entity); }
 
-    Body _body;
     std::function<bool(E&)> _filter;
     std::function<void()> _initialize;
     std::function<void()> _tearDown;
+};
+
+// Holds the body itself, so that a run calls it directly. It takes nothing, one entity or the list.
+template <class E, class Body>
+class ReactionWith final : public Reaction<E> {
+public:
+    ReactionWith(std::string name, Context<E>& context, Triggers<E> triggers, Body body)
+        : Reaction<E>(std::move(name), context, std::move(triggers)), _body(std::move(body)) {}
+
+private:
+    void React([[maybe_unused]] const EntityList<E>& entities) override {
+        if constexpr (std::invocable<Body&>) {
+            _body();
+        } else if constexpr (std::invocable<Body&, E&>) {
+            for (E& entity : entities) _body(entity);
+        } else {
+            _body(entities);
+        }
+    }
+
+    Body _body;
 };
 
 }  // namespace halvane::ecs

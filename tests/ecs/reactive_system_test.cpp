@@ -98,6 +98,20 @@ TEST_F(ReactiveSystemTest, ACollectedEntityIsNotReusedUntilItWasHandled) {
     EXPECT_EQ(&game.CreateEntity(), &first);
 }
 
+TEST_F(ReactiveSystemTest, AnEntityTurnedAwayAtTheRunIsReleased) {
+    for (const bool hasFilter : {false, true}) {
+        GameEntity& entity = game.CreateEntity();
+        ecs::Reaction<GameEntity>& system = Watch(GameMatcher::Modal().Added());
+        if (hasFilter) system.Where([](GameEntity& changed) { return changed.isModal(); });
+        entity.isModal(true);
+        entity.isModal(false);
+        entity.Destroy();
+        EXPECT_THAT(Pass(), IsEmpty());
+        EXPECT_EQ(&game.CreateEntity(), &entity);
+        feature.Remove(system);
+    }
+}
+
 TEST_F(ReactiveSystemTest, DeactivationForgetsAndStopsCollecting) {
     Watch(GameMatcher::Modal().Added());
     first.isModal(true);
