@@ -6,8 +6,10 @@
 namespace halvane::ecs {
 
 Collector::Collector(ContextCore& context, const std::vector<TriggerCore>& triggers)
-    : _entities(context), _contextLife(context.Life()) {
-    for (const TriggerCore& trigger : triggers) _sources.push_back({&context.GroupOf(trigger.When), trigger.Kind});
+    : _entities(context), _context(&context), _contextLife(context.Life()) {
+    for (const TriggerCore& trigger : triggers) {
+        _sources.push_back({&context.GroupOf(trigger.When), trigger.Kind, trigger.When.SoleId()});
+    }
     Activate();
 }
 
@@ -17,14 +19,12 @@ Collector::~Collector() {
 
 void Collector::Activate() {
     if (std::exchange(_isActive, true)) return;
-    for (const Source& source : _sources) source.Group->Watchers.push_back({this, source.Kind});
+    for (const Source& source : _sources) _context->Watch(*source.Group, *this, source.Kind);
 }
 
 void Collector::Deactivate() {
     if (!std::exchange(_isActive, false)) return;
-    for (const Source& source : _sources) {
-        std::erase_if(source.Group->Watchers, [this](const auto& watcher) { return watcher.Target == this; });
-    }
+    for (const Source& source : _sources) _context->Unwatch(*source.Group, *this);
     Clear();
 }
 

@@ -22,9 +22,11 @@ public:
 
     // Whether one of the changes that the collector looks for is still in force for the entity.
     bool AnyTriggerHolds(const Entity& entity) const {
-        for (const auto& [group, kind] : _sources) {
-            if (kind == Change::AddedOrRemoved || group->Members.Contains(entity) == (kind == Change::Added))
-                return true;
+        for (const Source& source : _sources) {
+            if (source.Kind == Change::AddedOrRemoved) return true;
+            const bool isMember = source.SoleId >= 0 ? entity.IsEnabled() && entity.HasComponent(source.SoleId)
+                                                     : source.Group->Members.Contains(entity);
+            if (isMember == (source.Kind == Change::Added)) return true;
         }
         return false;
     }
@@ -72,6 +74,7 @@ private:
     struct Source {
         GroupCore* Group;
         Change Kind;
+        int SoleId;  // see Condition::SoleId: membership is then read off the entity itself
     };
 
     struct Mark {
@@ -93,6 +96,7 @@ private:
     EntityListCore _entities;
     std::vector<Mark> _marks;  // by slot
     std::vector<Source> _sources;
+    ContextCore* _context;
     std::weak_ptr<const void> _contextLife;
     bool _isActive = false;
 };

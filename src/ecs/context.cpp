@@ -21,6 +21,11 @@ void UpdateMembership(GroupCore& group, Entity& entity) {
     }
 }
 
+// The members of a group that a replacement must look up: none when the group asks only for the replaced component.
+const EntitySet* MembersToCheck(const GroupCore& group) {
+    return group.When.SoleId() >= 0 ? nullptr : &group.Members;
+}
+
 std::string HolderAccessor(std::string componentName) {
     componentName[0] = char(std::tolower(static_cast<unsigned char>(componentName[0])));
     return componentName + "Entity";
@@ -133,25 +138,43 @@ void ContextCore::ComponentAdded(Entity& entity, int id) {
     if (!_componentAdded.IsEmpty()) _componentAdded.Raise(entity, id);
 }
 
-// The common case calls nothing, so it keeps no state safe from calls. A collector that has yet to meet the entity's
-// slot sends all of them through the full path again, which a collector that has the entity already ignores.
-void ContextCore::ComponentReplaced(Entity& entity, int id) {
-    const Kind& kind = _kinds[id];
+void ContextCore::Watch(GroupCore& group, Collector& collector, Change kind) {
+    group.Watchers.push_back({&collector, kind});
+    const EntitySet* members = MembersToCheck(group);
+    group.When.Mentioned().ForEach([&](int id) { _kinds[id].Replacements.push_back({members, &collector}); });
+}
+
+void ContextCore::Unwatch(GroupCore& group, const Collector& collector) {
+    const EntitySet* members = MembersToCheck(group);
+    std::erase_if(group.Watchers, [&](const GroupCore::Watcher& watcher) { return watcher.Target == &collector; });
+    group.When.Mentioned().ForEach([&](int id) {
+        std::erase_if(_kinds[id].Replacements, [&](const Replacement& replacement) {
+            return replacement.Target == &collector && replacement.Members == members;
+        });
+    });
+}
+
+// Here, beside the context's other changes, whose tables it reads. The common case calls nothing, so it keeps no state
+// safe from calls. A collector that has yet to meet the entity's slot sends all of them through the full path again,
+// which a collector that has the entity already ignores.
+void Entity::Replaced(int id) {
+    const ContextCore::Kind& kind = _context->_kinds[id];
     bool isMissed = false;
-    for (GroupCore* group : kind.Groups) {
-        if (!group->Members.Contains(entity)) continue;
-        for (const GroupCore::Watcher& watcher : group->Watchers) isMissed |= !watcher.Target->TryCollect(entity);
+    for (const ContextCore::Replacement& replacement : kind.Replacements) {
+        if (!replacement.Members || replacement.Members->Contains(*this)) {
+            isMissed |= !replacement.Target->TryCollect(*this);
+        }
     }
     if (isMissed || kind.Index) [[unlikely]]
-        return ComponentReplacedSlowly(entity, id, isMissed);
+        return _context->ComponentReplacedSlowly(*this, id, isMissed);
 }
 
 void ContextCore::ComponentReplacedSlowly(Entity& entity, int id, bool isMissed) {
     const Kind& kind = _kinds[id];
-    for (GroupCore* group : kind.Groups) {
-        if (!isMissed) break;
-        if (!group->Members.Contains(entity)) continue;
-        for (const GroupCore::Watcher& watcher : group->Watchers) watcher.Target->Collect(entity);
+    if (isMissed) {
+        for (const Replacement& replacement : kind.Replacements) {
+            if (!replacement.Members || replacement.Members->Contains(entity)) replacement.Target->Collect(entity);
+        }
     }
     if (kind.Index) {
         kind.Index->Remove(entity);

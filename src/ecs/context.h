@@ -80,14 +80,23 @@ protected:
     Hook<Entity&, int> _componentAdded;
 
 private:
+    friend class Collector;
     friend class Entity;
     friend class EventSystem;
+
+    // A collector that watches a group, and so hears when a component that the group's condition mentions is
+    // replaced on one of its members.
+    struct Replacement {
+        const EntitySet* Members;  // null when the group asks for nothing but the component, which the entity holds
+        Collector* Target;
+    };
 
     // Everything that the context keeps for one component id.
     struct Kind {
         int HolderCount = 0;
-        std::uintptr_t HolderAddresses = 0;  // XOR of all holders: the holder itself when there is one, 0 for none
-        std::vector<GroupCore*> Groups;      // those whose condition mentions the id
+        std::uintptr_t HolderAddresses = 0;     // XOR of all holders: the holder itself when there is one, 0 for none
+        std::vector<GroupCore*> Groups;         // those whose condition mentions the id
+        std::vector<Replacement> Replacements;  // the active collectors of those groups
         std::unique_ptr<EntityIndex> Index;
     };
 
@@ -100,7 +109,11 @@ private:
     void ReturnRecord(int id, void* record) { _pools[id].Return(record); }
 
     void ComponentAdded(Entity& entity, int id);
-    void ComponentReplaced(Entity& entity, int id);
+    // For an active collector.
+    void Watch(GroupCore& group, Collector& collector, Change kind);
+    void Unwatch(GroupCore& group, const Collector& collector);
+
+    // Entity::Replaced tells the collectors; this is its path for what is rare.
     [[gnu::noinline]] void ComponentReplacedSlowly(Entity& entity, int id, bool isMissed);
     void ComponentRemoved(Entity& entity, int id);
     void EntityDestroyed(Entity& entity, ComponentMask components);

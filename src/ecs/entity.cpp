@@ -94,10 +94,6 @@ void Entity::Inserted(int id) {
     _context->ComponentAdded(*this, id);
 }
 
-void Entity::Replaced(int id) {
-    _context->ComponentReplaced(*this, id);
-}
-
 void Entity::Recycle() {
     _context->Recycle(*this);
 }

@@ -23,6 +23,14 @@ struct Condition {
         return components.HasAll(All) && !components.HasAny(None) && (Any.IsEmpty() || components.HasAny(Any));
     }
 
+    // The one component that the condition asks for, when it asks for nothing else; else -1. Then an enabled entity
+    // meets it exactly when it holds that component.
+    constexpr int SoleId() const {
+        int sole = -1, count = 0;
+        All.ForEach([&](int id) { sole = id, ++count; });
+        return count == 1 && Any.IsEmpty() && None.IsEmpty() ? sole : -1;
+    }
+
     constexpr ComponentMask Mentioned() const {
         ComponentMask ids = All;
         ids.AddAll(Any);

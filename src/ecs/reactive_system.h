@@ -20,7 +20,7 @@ public:
 
     // Changes made during the run are collected for the next one.
     void Execute() override {
-        if (!_collector.IsEmpty()) _batch.empty() ? Run(_batch) : RunNested();
+        if (!_collector.IsEmpty()) RunCollected();
     }
 
     void ActivateReactiveSystems() override { _collector.Activate(); }
@@ -48,6 +48,9 @@ private:
         }
         if (!batch.empty()) React(batch);
     }
+
+    // Apart, so that a system with nothing collected returns before saving any register.
+    [[gnu::noinline]] void RunCollected() { _batch.empty() ? Run(_batch) : RunNested(); }
 
     // The outer run is still walking the usual list.
     [[gnu::noinline]] void RunNested() {
