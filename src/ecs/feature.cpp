@@ -36,16 +36,14 @@ Feature::FailureReporter& Reporter() {
 }
 
 // An exception passes every feature that it leaves, and a system that runs a feature of its own in its step: only the
-// first to catch it reports it. The record is dropped once no step runs any more.
+// first to catch it reports it. The record keeps the exception alive until the next one is reported, so that no other
+// can take its address meanwhile; a step that ends well reads nothing.
 thread_local std::exception_ptr reported;
-thread_local bool hasReported = false;  // so that a step that ends well reads nothing that needs a guard
-thread_local int runningSteps = 0;
 
 void Report(const System& culprit, const std::exception& error) {
     std::exception_ptr current = std::current_exception();
     if (current == reported) return;
     reported = std::move(current);
-    hasReported = true;
     if (Reporter()) Reporter()(culprit, error);
 }
 
@@ -119,12 +117,7 @@ void Feature::Compact() {
 template <void (System::*step)()>
 void Feature::Run() {
     ++_runningSteps;
-    ++runningSteps;
     const ScopeExit leave([this] {
-        if (--runningSteps == 0 && hasReported) {
-            reported = nullptr;
-            hasReported = false;
-        }
         if (--_runningSteps == 0 && _hasGaps) Compact();
     });
     std::size_t position = 0;
