@@ -159,27 +159,26 @@ void ContextCore::Unwatch(GroupCore& group, const Collector& collector) {
 // which a collector that has the entity already ignores.
 void Entity::Replaced(int id) {
     const ContextCore::Kind& kind = _context->_kinds[id];
-    bool isMissed = false;
     for (const ContextCore::Replacement& replacement : kind.Replacements) {
-        if (!replacement.Members || replacement.Members->Contains(*this)) {
-            isMissed |= !replacement.Target->TryCollect(*this);
-        }
+        if (replacement.Members && !replacement.Members->Contains(*this)) continue;
+        if (!replacement.Target->TryCollect(*this)) [[unlikely]]
+            return _context->ComponentReplacedSlowly(*this, id);
     }
-    if (isMissed || kind.Index) [[unlikely]]
-        return _context->ComponentReplacedSlowly(*this, id, isMissed);
+    if (kind.Index) [[unlikely]]
+        return _context->Reindex(*this, id);
 }
 
-void ContextCore::ComponentReplacedSlowly(Entity& entity, int id, bool isMissed) {
-    const Kind& kind = _kinds[id];
-    if (isMissed) {
-        for (const Replacement& replacement : kind.Replacements) {
-            if (!replacement.Members || replacement.Members->Contains(entity)) replacement.Target->Collect(entity);
-        }
+void ContextCore::ComponentReplacedSlowly(Entity& entity, int id) {
+    for (const Replacement& replacement : _kinds[id].Replacements) {
+        if (!replacement.Members || replacement.Members->Contains(entity)) replacement.Target->Collect(entity);
     }
-    if (kind.Index) {
-        kind.Index->Remove(entity);
-        kind.Index->Add(entity, entity._records[id]);
-    }
+    if (_kinds[id].Index) Reindex(entity, id);
+}
+
+void ContextCore::Reindex(Entity& entity, int id) {
+    EntityIndex& index = *_kinds[id].Index;
+    index.Remove(entity);
+    index.Add(entity, entity._records[id]);
 }
 
 void ContextCore::ComponentRemoved(Entity& entity, int id) {

@@ -113,8 +113,9 @@ private:
     void Watch(GroupCore& group, Collector& collector, Change kind);
     void Unwatch(GroupCore& group, const Collector& collector);
 
-    // Entity::Replaced tells the collectors; this is its path for what is rare.
-    [[gnu::noinline]] void ComponentReplacedSlowly(Entity& entity, int id, bool isMissed);
+    // Entity::Replaced tells the collectors; these are its paths for what is rare.
+    [[gnu::noinline]] void ComponentReplacedSlowly(Entity& entity, int id);
+    [[gnu::noinline]] void Reindex(Entity& entity, int id);
     void ComponentRemoved(Entity& entity, int id);
     void EntityDestroyed(Entity& entity, ComponentMask components);
     void Recycle(Entity& entity) { _reusable.push_back(&entity); }
