@@ -104,7 +104,8 @@ def app(table):
     wait = max(time_of(result, "s", "real_time") for result in benchmarks("^WinToNextLevel"))
     table.at_most("from the last ring to the next rod", wait, 4, "s")
     table.at_most("track an event", time_of(*benchmarks("^TrackLevelComplete"), "us"), 50, "us")
-    short, long = (link["median_us"] / 1000 for link in benchmarks("^LinkToLevel", repetitions=3))
+    [links] = benchmarks("^LinkToLevel", repetitions=3)
+    short, long = links["short_median_us"] / 1000, links["long_median_us"] / 1000
     table.at_most("a link of 14,000 keys to its level, against short", long / short, 2, "x",
                   f"{long:.1f} and {short:.1f} ms")
     [tile] = benchmarks("^MenuFrameWithTile/playing:1/drawn:1")

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 namespace halvane::bench {
 
-// Takes the time of each iteration, and reports "median_us" and "p99_us".
-inline void ReportPercentiles(benchmark::State& state, std::vector<double> microseconds) {
+// Takes the time of each iteration, and reports "median_us" and "p99_us", each name after the prefix.
+inline void ReportPercentiles(benchmark::State& state, std::vector<double> microseconds,
+                              const std::string& prefix = "") {
     std::ranges::sort(microseconds);
-    state.counters["median_us"] = microseconds[microseconds.size() / 2];
-    state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
+    state.counters[prefix + "median_us"] = microseconds[microseconds.size() / 2];
+    state.counters[prefix + "p99_us"] = microseconds[microseconds.size() * 99 / 100];
 }
 
 }  // namespace halvane::bench
