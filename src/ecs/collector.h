@@ -81,11 +81,11 @@ private:
         bool IsCollected = false;
     };
 
-    // The list never holds more entities than there are marks, so it grows with them and a collection never
-    // allocates.
+    // The list never holds more entities than there are marks, so it grows with them, by doubling as they do, and
+    // only a collection at a slot beyond them allocates.
     [[gnu::noinline]] void CollectAtNewSlot(Entity& entity) {
         _marks.resize(entity.Slot() + 1);
-        _entities.Reserve(_marks.size());
+        _entities.Reserve(_marks.capacity());
         TryCollect(entity);
     }
 

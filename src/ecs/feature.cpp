@@ -37,7 +37,8 @@ Feature::FailureReporter& Reporter() {
 
 // An exception passes every feature that it leaves, and a system that runs a feature of its own in its step: only the
 // first to catch it reports it. The record keeps the exception alive until the next one is reported, so that no other
-// can take its address meanwhile; a step that ends well reads nothing.
+// can take its address meanwhile; the same object thrown again later is not reported twice. A step that ends well
+// reads nothing.
 thread_local std::exception_ptr reported;
 
 void Report(const System& culprit, const std::exception& error) {

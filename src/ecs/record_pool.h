@@ -1,4 +1,5 @@
-// The records of one component type that a context owns, each either held by an entity or free.
+// The records of one component type, each either held by an entity or free. The context deletes them through
+// DeleteAll, once no entity holds any; the pool's own destructor frees nothing.
 #pragma once
 
 #include <cstddef>

@@ -98,6 +98,22 @@ TEST_F(ReactiveSystemTest, ACollectedEntityIsNotReusedUntilItWasHandled) {
     EXPECT_EQ(&game.CreateEntity(), &first);
 }
 
+TEST_F(ReactiveSystemTest, AReplacementIsCollectedAtSlotsThatTheSystemHasNotMet) {
+    std::vector<GameEntity*> entities;
+    for (int i = 0; i < 40; ++i) {
+        entities.push_back(&game.CreateEntity());
+        entities.back()->AddAsset("A");
+    }
+    Watch(GameMatcher::Asset().Added());
+    std::vector<int> replaced;
+    for (GameEntity* entity : entities) {
+        entity->ReplaceAsset("B");
+        replaced.push_back(entity->CreationIndex());
+    }
+    entities.front()->ReplaceAsset("C");
+    EXPECT_EQ(Pass(), replaced);
+}
+
 TEST_F(ReactiveSystemTest, AnEntityTurnedAwayAtTheRunIsReleased) {
     for (const bool hasFilter : {false, true}) {
         GameEntity& entity = game.CreateEntity();
