@@ -19,6 +19,7 @@ public:
     ~Collector();
 
     bool IsEmpty() const { return _entities.empty(); }
+    const std::vector<Entity*>& Entities() const { return _entities.Pointers(); }
 
     // Whether one of the changes that the collector looks for is still in force for the entity.
     bool AnyTriggerHolds(const Entity& entity) const {

@@ -115,7 +115,7 @@ void Feature::Compact() {
     std::erase(_owned, nullptr);
 }
 
-template <void (System::*step)()>
+template <void (System::*step)(), bool isExecute>
 void Feature::Run() {
     ++_runningSteps;
     const ScopeExit leave([this] {
@@ -124,7 +124,9 @@ void Feature::Run() {
     std::size_t position = 0;
     try {
         for (; position < _members.size(); ++position) {
-            if (System* member = _members[position]) (member->*step)();
+            System* member = _members[position];
+            if (!member || (isExecute && member->MaySkipExecute())) continue;
+            (member->*step)();
         }
     } catch (const std::exception& error) {
         Report(_members[position] ? *_members[position] : *this, error);
@@ -137,7 +139,7 @@ void Feature::Initialize() {
 }
 
 void Feature::Execute() {
-    Run<&System::Execute>();
+    Run<&System::Execute, true>();
 }
 
 void Feature::Cleanup() {

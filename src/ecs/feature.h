@@ -64,7 +64,7 @@ public:
     void DeactivateReactiveSystems() override;
 
 private:
-    template <void (System::*step)()>
+    template <void (System::*step)(), bool isExecute = false>
     void Run();
     void Compact();
 

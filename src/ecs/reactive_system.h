@@ -16,10 +16,12 @@ template <class E>
 class ReactiveSystem : public System {
 public:
     ReactiveSystem(Context<E>& context, Triggers<E> triggers, std::string name = {})
-        : System(std::move(name)), _collector(context, triggers.List), _batch(context), _source(context) {}
+        : System(std::move(name)), _collector(context, triggers.List), _batch(context), _source(context) {
+        SkipExecuteWhileEmpty(_collector.Entities());
+    }
 
     // Changes made during the run are collected for the next one.
-    void Execute() override {
+    void Execute() final {
         if (!_collector.IsEmpty()) RunCollected();
     }
 

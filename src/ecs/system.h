@@ -6,6 +6,7 @@
 
 namespace halvane::ecs {
 
+class Entity;
 class Feature;
 
 class System {
@@ -27,9 +28,17 @@ public:
     virtual void ActivateReactiveSystems() {}
     virtual void DeactivateReactiveSystems() {}
 
+protected:
+    // For a system whose execute step does nothing while the list is empty: a feature then skips the call. The list
+    // must live as long as the system.
+    void SkipExecuteWhileEmpty(const std::vector<Entity*>& list) { _skipExecuteWhileEmpty = &list; }
+
 private:
     friend class Feature;
 
+    bool MaySkipExecute() const { return _skipExecuteWhileEmpty && _skipExecuteWhileEmpty->empty(); }
+
+    const std::vector<Entity*>* _skipExecuteWhileEmpty = nullptr;
     std::string _systemName;
     std::vector<Feature*> _hosts;  // once for each place that it has in a feature
 };
