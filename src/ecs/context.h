@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "ecs/append.h"
 #include "ecs/entity.h"
 #include "ecs/group.h"
 #include "ecs/hook.h"
