@@ -25,7 +25,7 @@ class Table:
 
     @staticmethod
     def heading(title):
-        print(f"\n{title}", flush=True)
+        print(f"\n{title}, with the core issuing {core_pace():.1f} adds a cycle", flush=True)
 
     def at_most(self, name, value, limit, unit="", note=""):
         self._row(name, value, f"<= {limit:g}", value <= limit, unit, note)
@@ -53,6 +53,13 @@ def benchmarks(pattern, repetitions=1):
                         "--benchmark_min_time=0.1", f"--benchmark_repetitions={repetitions}")
     return [result for result in json.loads(text)["benchmarks"]
             if repetitions == 1 or result.get("aggregate_name") == "median"]
+
+
+def core_pace():
+    """Independent adds a cycle, now: half as many while another hardware thread shares the core, when every figure
+    that is bound by the same slows as much. See bench/micro/machine_pace_bench.cpp."""
+    (result,) = benchmarks("^MachinePace$")
+    return result["adds_a_cycle"]
 
 
 def time_of(result, unit, clock="cpu_time"):
