@@ -26,8 +26,9 @@ for link in 'belvex:' 'javascript:alert(1)' 'BELVEX://OPEN?LEVEL=3' 'belvex://op
   hand_over "$link"
   await "the reason for $link" has_logged "Ignoring the link \"$link\":"
 done
-hand_over 'belvex://open?level=3'
+hand_over word 'belvex://open?level=3'
 await "the link's level" has_logged "TrackLevelStart(4,"
+await "the count of links and words" has_logged "Another start handed over 1 link, and 1 other word"
 hand_over
 await "a start without links" has_logged "Another start handed over 0 links"
 

@@ -1,5 +1,6 @@
 #include "engine/platform/main_loop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/canvas/message_box.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/platform/device.h"
@@ -53,6 +55,11 @@ void KeepFreedMemory() {
 #endif
 }
 
+// The words of a command line that are links. The others are handed over too, to be logged, and counted apart.
+std::size_t LinkCount(const std::vector<std::string>& words) {
+    return std::size_t(std::ranges::count_if(words, IsAbsoluteLink));
+}
+
 // Said at once, when this start can neither hand its links over nor open them itself.
 std::runtime_error LinksTooLong(const std::vector<std::string>& links) {
     constexpr const char* kWords =
@@ -64,7 +71,7 @@ std::runtime_error LinksTooLong(const std::vector<std::string>& links) {
 // Said when the program that runs already did not answer in time, as when stopped or stalled: it never takes these
 // links.
 std::runtime_error NoAnswer(const ProgramSettings& settings) {
-    const std::size_t count = settings.Links.size();
+    const std::size_t count = LinkCount(settings.Links);
     const char* links = count == 0   ? ""
                         : count == 1 ? ", so its link was not handed over to it"
                                      : ", so its links were not handed over to it";
@@ -97,7 +104,10 @@ bool IsHeldByAnotherStart(const std::filesystem::path& dataFolder) {
 // Links of a later start arrive as any link does, and the window comes to the front for them.
 void TakeLinksOfOtherStarts(LinkListener& listener, Engine& engine, Window& window) {
     listener.Poll([&](std::vector<std::string> links) {
-        LogInfo("Another start handed over {} link{}", links.size(), links.size() == 1 ? "" : "s");
+        const std::size_t count = LinkCount(links);
+        const std::size_t others = links.size() - count;
+        LogInfo("Another start handed over {} link{}{}", count, count == 1 ? "" : "s",
+                others == 0 ? "" : fmt::format(", and {} other word{}", others, others == 1 ? "" : "s"));
         window.Raise();
         for (std::string& link : links) engine.ReceiveLink(std::move(link));
     });

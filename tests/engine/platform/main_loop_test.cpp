@@ -143,6 +143,12 @@ TEST_F(MainLoop, AStartThatTheRunningGameDoesNotAnswerSaysSoAndHandsNothingOver)
         listener.Poll([&](std::vector<std::string>) { ++heard; });
     }
     EXPECT_EQ(heard, 0);
+
+    // Words that are not links are handed over to be logged, but the message speaks of links only.
+    EXPECT_NE(RunGame({"word", "game://open?level=7", "another"}, 50ms), 0);
+    EXPECT_THAT(_errors, HasSubstr("within 0.05 s, so its link was not handed over"));
+    EXPECT_NE(RunGame({"word"}, 50ms), 0);
+    EXPECT_THAT(_errors, HasSubstr("did not answer within 0.05 s; it may be stopped or busy"));
 }
 
 TEST_F(MainLoop, LinksTooLongForTheRunningGameAreRefusedAtOnceInPlainWords) {
