@@ -24,8 +24,9 @@ class Table:
         self.verdicts = []
 
     @staticmethod
-    def heading(title):
-        print(f"\n{title}, with the core issuing {core_pace():.1f} adds a cycle", flush=True)
+    def heading(title, pace=None):
+        """Says too how fast the core ran as the group began, or as the caller measured it."""
+        print(f"\n{title}, with the core issuing {pace or f'{core_pace():.1f} adds a cycle'}", flush=True)
 
     def at_most(self, name, value, limit, unit="", note=""):
         self._row(name, value, f"<= {limit:g}", value <= limit, unit, note)
@@ -67,8 +68,10 @@ def time_of(result, unit, clock="cpu_time"):
 
 
 def entities(table):
-    table.heading("Entities")
+    # These are short, and the pace can change among them, so it is taken on both sides.
+    before = core_pace()
     results = benchmarks("^Ecs(ReplaceCollect|Create|Read|Idle)", repetitions=3)
+    table.heading("Entities", f"{before:.1f} adds a cycle before these and {core_pace():.1f} after")
     replace, in_game, in_smallest, read, idle = (time_of(result, "ns") for result in results)
     table.at_most("replace a component, collect it and react", replace, 30, "ns")
     table.at_most("create, add two and destroy, in Game", in_game, 150, "ns")
