@@ -24,9 +24,8 @@ class Table:
         self.verdicts = []
 
     @staticmethod
-    def heading(title, pace=None):
-        """Says too how fast the core ran as the group began, or as the caller measured it."""
-        print(f"\n{title}, with the core issuing {pace or f'{core_pace():.1f} adds a cycle'}", flush=True)
+    def heading(title):
+        print(f"\n{title}", flush=True)
 
     def at_most(self, name, value, limit, unit="", note=""):
         self._row(name, value, f"<= {limit:g}", value <= limit, unit, note)
@@ -48,19 +47,27 @@ def output_of(*command):
     return result.stdout, result.stderr
 
 
-def benchmarks(pattern, repetitions=1):
-    """The results of the benchmarks that match, in the order run. When they are repeated, their medians."""
-    text, _ = output_of(measure.BUILD / "belvex_bench", f"--benchmark_filter={pattern}", "--benchmark_format=json",
-                        "--benchmark_min_time=0.1", f"--benchmark_repetitions={repetitions}")
+def benchmarks(pattern, repetitions=1, cpu=None):
+    """The results of the benchmarks that match, in the order run, on the one CPU if given. When they are repeated,
+    their medians."""
+    command = [measure.BUILD / "belvex_bench", f"--benchmark_filter={pattern}", "--benchmark_format=json",
+               "--benchmark_min_time=0.1", f"--benchmark_repetitions={repetitions}"]
+    text, _ = output_of(*(["taskset", "--cpu-list", str(cpu)] if cpu is not None else []), *command)
     return [result for result in json.loads(text)["benchmarks"]
             if repetitions == 1 or result.get("aggregate_name") == "median"]
 
 
-def core_pace():
-    """Independent adds a cycle, now: half as many while another hardware thread shares the core, when every figure
-    that is bound by the same slows as much. See bench/micro/machine_pace_bench.cpp."""
-    (result,) = benchmarks("^MachinePace$")
+def core_pace(cpu):
+    """Independent adds a cycle on the CPU, now: half as many while another hardware thread shares its core, when the
+    figures that are bound by instructions issued slow by up to as much. See bench/micro/machine_pace_bench.cpp."""
+    (result,) = benchmarks("^MachinePace$", cpu=cpu)
     return result["adds_a_cycle"]
+
+
+def current_cpu():
+    """The CPU that this process is on, as the kernel's stat file of the process says."""
+    fields = Path("/proc/self/stat").read_text().rsplit(")", 1)[1].split()
+    return int(fields[36])
 
 
 def time_of(result, unit, clock="cpu_time"):
@@ -68,10 +75,13 @@ def time_of(result, unit, clock="cpu_time"):
 
 
 def entities(table):
-    # These are short, and the pace can change among them, so it is taken on both sides.
-    before = core_pace()
-    results = benchmarks("^Ecs(ReplaceCollect|Create|Read|Idle)", repetitions=3)
-    table.heading("Entities", f"{before:.1f} adds a cycle before these and {core_pace():.1f} after")
+    # These are short, and the core's pace can change among them, so it is taken on both sides, on the same CPU.
+    cpu = current_cpu()
+    before = core_pace(cpu)
+    results = benchmarks("^Ecs(ReplaceCollect|Create|Read|Idle)", repetitions=3, cpu=cpu)
+    after = core_pace(cpu)
+    table.heading(f"Entities, on CPU {cpu}, which issued {before:.1f} independent adds a cycle before these and "
+                  f"{after:.1f} after")
     replace, in_game, in_smallest, read, idle = (time_of(result, "ns") for result in results)
     table.at_most("replace a component, collect it and react", replace, 30, "ns")
     table.at_most("create, add two and destroy, in Game", in_game, 150, "ns")
