@@ -128,8 +128,12 @@ std::size_t HandOverSize(const std::vector<std::string>& links) {
     return size;
 }
 
+std::size_t LinkCount(const std::vector<std::string>& words) {
+    return std::size_t(std::ranges::count_if(words, IsAbsoluteLink));
+}
+
 void DropLinksPastTheBound(std::vector<std::string>& words, std::string_view whose) {
-    const auto links = std::size_t(std::ranges::count_if(words, IsAbsoluteLink));
+    const std::size_t links = LinkCount(words);
     const std::size_t others = words.size() - links;
     if (links <= kMostLinksOfAStart && others <= kMostLinksOfAStart) return;
     if (links > kMostLinksOfAStart) {

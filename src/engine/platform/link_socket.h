@@ -28,6 +28,9 @@ constexpr std::size_t kMostLinksOfAStart = 16;
 // The bytes that the links take in a hand-over.
 std::size_t HandOverSize(const std::vector<std::string>& links);
 
+// The words of a command line that are links. The others are handed over too, to be logged, and counted apart.
+std::size_t LinkCount(const std::vector<std::string>& words);
+
 // Keeps the last kMostLinksOfAStart links, which include the one that acts, and the last kMostLinksOfAStart words that
 // are no links, in their order; drops the others with one warning for each kind that counts them.
 void DropLinksPastTheBound(std::vector<std::string>& words, std::string_view whose);

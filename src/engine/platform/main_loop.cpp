@@ -1,6 +1,5 @@
 #include "engine/platform/main_loop.h"
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -11,7 +10,6 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/canvas/message_box.h"
-#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/platform/device.h"
@@ -53,11 +51,6 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-}
-
-// The words of a command line that are links. The others are handed over too, to be logged, and counted apart.
-std::size_t LinkCount(const std::vector<std::string>& words) {
-    return std::size_t(std::ranges::count_if(words, IsAbsoluteLink));
 }
 
 // Said at once, when this start can neither hand its links over nor open them itself.
