@@ -127,6 +127,11 @@ TEST_F(SavesTest, NumbersBeyondTheRangeOfIntAreClamped) {
         Start();
         EXPECT_EQ(LevelService::CompletedLevels(), levels) << value;
         Quit();
+        // A win that a kill left unpaid.
+        Plant({"Game.Currency.UnpaidWin"}, value);
+        Start();
+        EXPECT_EQ(Balance(), coins) << value;
+        Quit();
     }
 }
 

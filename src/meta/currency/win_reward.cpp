@@ -1,6 +1,7 @@
 #include "meta/currency/win_reward.h"
 
 #include "app/config/currency_config.h"
+#include "app/user_data/preference_values.h"
 #include "contexts/contexts.h"
 #include "engine/storage/preferences.h"
 #include "meta/currency/currency_requests.h"
@@ -57,7 +58,7 @@ void PayWin(GameContext& game, int amount, std::optional<Vector2> source) {
 
 void AddUnpaidWinSystem(ecs::Feature& feature, GameContext& game) {
     feature.AddInitialize("RestoreUnpaidWinSystem", [&game] {
-        if (const int amount = Preferences::Instance().GetInt(kUnpaidWinKey, 0); amount > 0) PayWin(game, amount);
+        if (const int amount = LoadPreference(kUnpaidWinKey, 0); amount > 0) PayWin(game, amount);
     });
     feature.AddTearDown("UnpaidWinSystem", [&game] {
         if (game.hasLevelEndCurrency()) PayWin(game, TakeLevelEndCurrency(game));

@@ -31,7 +31,7 @@ void MigrateSingleConsent() {
     if (!preferences.HasKey(kLegacyKey)) return kLogger.Info("Gdpr migration 0.39.0: not necessary");
 
     for (const std::string_view key : {kAdvertisingKey, kAnalyticsKey, kAgeKey}) {
-        if (preferences.GetInt(kLegacyKey) == kLegacyOptIn) {
+        if (LoadPreference(kLegacyKey, 0) == kLegacyOptIn) {
             StorePreference(key, GdprStatus::OptIn);
             kLogger.Info("Gdpr migration 0.39.0: opt in consent for {}", key);
         } else {
