@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/resources/resources.h"
+#include "engine/text/utf8.h"
 #include "util/strings.h"
 
 namespace halvane {
@@ -29,10 +30,8 @@ TextTable::TextTable(std::string_view text) {
         // Shaping a label costs in proportion to its length, every time it is laid out. A last line that still
         // continues when the text ends is dropped, whatever its length.
         if (joined.size() > kMostLineBytes) {
-            std::size_t shown = 40;
-            while ((joined[shown] & 0xC0) == 0x80) --shown;  // not inside a character
-            throw std::invalid_argument(
-                fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes, joined.substr(0, shown)));
+            throw std::invalid_argument(fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes,
+                                                    engine::StartWithin(joined, 40)));
         }
         AddLine(std::exchange(joined, {}));
     }

@@ -57,4 +57,13 @@ std::string EncodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+std::string_view StartWithin(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // A character is at most four bytes, so a cut inside one has at most three of them behind it.
+    for (std::size_t cut = bytes; cut + 3 >= bytes && cut > 0; --cut) {
+        if ((text[cut] & 0xc0) != 0x80) return text.substr(0, cut);
+    }
+    return text.substr(0, bytes);
+}
+
 }  // namespace halvane::engine
