@@ -30,8 +30,8 @@ TextTable::TextTable(std::string_view text) {
         // Shaping a label costs in proportion to its length, every time it is laid out. A last line that still
         // continues when the text ends is dropped, whatever its length.
         if (joined.size() > kMostLineBytes) {
-            throw std::invalid_argument(fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes,
-                                                    engine::StartWithin(joined, 40)));
+            throw std::invalid_argument(
+                fmt::format("A line is longer than {} bytes: {}...", kMostLineBytes, engine::StartWithin(joined, 40)));
         }
         AddLine(std::exchange(joined, {}));
     }

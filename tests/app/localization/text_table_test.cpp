@@ -47,13 +47,13 @@ TEST(TextTableTest, ALineBeyondAnyLabelIsRefused) {
     // What it shows of the line ends before a character that it would cut in two, and bytes that are no part of one
     // are cut where they stand.
     const std::string invalid(5000, '\x80');
-    const std::pair<std::string, std::string> shown[] = {{"a=" + std::string(37, 'x') + "\u00e9" + most,
-                                                          "a=" + std::string(37, 'x')},
-                                                         {invalid, invalid.substr(0, 40)},
-                                                         {"a=" + invalid, "a=" + invalid.substr(0, 38)}};
+    const std::pair<std::string, std::string> shown[] = {
+        {"a=" + std::string(37, 'x') + "\u00e9" + most, "a=" + std::string(37, 'x')},
+        {invalid, invalid.substr(0, 40)},
+        {"a=" + invalid, "a=" + invalid.substr(0, 38)}};
     for (const auto& [text, start] : shown) {
-        EXPECT_THAT([&] { TextTable table(text); }, testing::ThrowsMessage<std::invalid_argument>(
-                                                        testing::Eq("A line is longer than 4096 bytes: " + start + "...")));
+        EXPECT_THAT([&] { TextTable table(text); }, testing::ThrowsMessage<std::invalid_argument>(testing::Eq(
+                                                        "A line is longer than 4096 bytes: " + start + "...")));
     }
     // A last line that still continues at the end is dropped, as a short one is.
     const TextTable dangling("a=1\nb=" + most + "yy\\");
