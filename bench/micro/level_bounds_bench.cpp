@@ -48,19 +48,36 @@ LevelDataContainer RingsSpreadAlongTheRod() {
     return level;
 }
 
-// As many points as may be, to and fro between opposite corners of the reach, so that every stretch of the rod
-// crosses the whole view; with as many rings as may be, on one spot.
-LevelDataContainer RodBetweenCorners() {
+// The longest rod that may be, to and fro in rows across the near side of the field, where the camera is closest and
+// the rod covers the most of the screen; with as many rings as may be, on one spot.
+LevelDataContainer RodBeforeTheCamera() {
     LevelDataContainer level = RingsOnOneSpot();
     level.TubePoints.clear();
-    for (std::size_t i = 0; i < belvex::kMostTubePoints; ++i) {
-        const float side = i % 2 == 0 ? -belvex::kMostReach : belvex::kMostReach;
-        level.TubePoints.emplace_back(side, side, i % 4 < 2 ? -belvex::kMostReach : belvex::kMostReach);
+    const float size = level.Size;
+    // Every point lies within the field: 0.8 of its Size in front of the centre, and up to 0.4 of it to either side.
+    const float depth = -0.8f * size, side = 0.4f * size;
+    constexpr int kRows = 12;
+    // Short of the bound by what the reader's sum of the stretches may round up.
+    constexpr float kLength = belvex::kMostRodLength * 0.9999f;
+    float length = 0;
+    const auto goTo = [&](float x, float y) {
+        const Vector3 to(x, y, depth);
+        if (level.TubePoints.empty()) return level.TubePoints.push_back(to);
+        const Vector3 from = level.TubePoints.back();
+        const float stretch = std::min(glm::distance(from, to), kLength - length);
+        level.TubePoints.push_back(from + glm::normalize(to - from) * stretch);
+        length += stretch;
+    };
+    for (int row = 0; length < kLength; ++row) {
+        const float y = side * (2 * static_cast<float>(row % kRows) / (kRows - 1) - 1);
+        const float x = row % 2 == 0 ? side : -side;
+        goTo(-x, y);
+        goTo(x, y);
     }
     return level;
 }
 
-enum Case { kFir, kTrombone, kOnOneSpot, kSpread, kBetweenCorners };
+enum Case { kFir, kTrombone, kOnOneSpot, kSpread, kBeforeTheCamera };
 
 LevelDataContainer LevelOf(Case which) {
     switch (which) {
@@ -68,12 +85,12 @@ LevelDataContainer LevelOf(Case which) {
         case kTrombone: return belvex::LoadLevel("trombone");
         case kOnOneSpot: return RingsOnOneSpot();
         case kSpread: return RingsSpreadAlongTheRod();
-        case kBetweenCorners: return RodBetweenCorners();
+        case kBeforeTheCamera: return RodBeforeTheCamera();
     }
     return {};
 }
 
-constexpr const char* kCaseNames[] = {"fir", "trombone", "on one spot", "spread", "between corners"};
+constexpr const char* kCaseNames[] = {"fir", "trombone", "on one spot", "spread", "before the camera"};
 
 // Rocks the rod by 40 degrees each way, at about the pace of a player's drag.
 void PhysicsStepAtBounds(benchmark::State& state) {
@@ -89,7 +106,7 @@ void PhysicsStepAtBounds(benchmark::State& state) {
     bench::ReportPercentiles(state, std::move(times));
     state.SetLabel(kCaseNames[state.range(0)]);
 }
-BENCHMARK(PhysicsStepAtBounds)->DenseRange(kFir, kBetweenCorners)->Iterations(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsStepAtBounds)->DenseRange(kFir, kBeforeTheCamera)->Iterations(250)->Unit(benchmark::kMillisecond);
 
 engine::Json ToJson(Vector3 vector) {
     return engine::Json::Object{{"x", vector.x}, {"y", vector.y}, {"z", vector.z}};
@@ -123,6 +140,7 @@ void DrawAtBounds(benchmark::State& state) {
     app.WriteAsset("Belvex/measured.json", ToText(LevelOf(static_cast<Case>(state.range(0)))));
     app.WriteAsset("Belvex/_names.json", R"({"LevelNames": ["measured"]})");
     app.Start();
+    belvex::LoadLevel("measured");  // throws, should the reader refuse it
     app.Game().GetEntityWithSkinSelected("Ring")->ReplaceSkinSelected("Ring", "Doughnut");
     app.Advance(1.2f);
     engine::Renderer& renderer = engine::Renderer::Instance();
@@ -131,7 +149,7 @@ void DrawAtBounds(benchmark::State& state) {
     state.SetLabel(kCaseNames[state.range(0)]);
 }
 BENCHMARK(DrawAtBounds)
-    ->DenseRange(kFir, kBetweenCorners)
+    ->DenseRange(kFir, kBeforeTheCamera)
     ->Iterations(40)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

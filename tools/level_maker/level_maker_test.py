@@ -20,6 +20,7 @@ REFUSED = [
     (HOOK.replace("rings 3", "rings 30"), "too short for its rings"),
     ("rings 21\nstart 0 0 60\nline 20\narc 2 -120\nline 3", "more than the 20 that the game plays"),
     (HOOK + "line 200", "more than the 512 that the game takes"),
+    (HOOK + "line 110", "123.2 long, more than the 120 that the game takes"),
     (HOOK + "tilt -80", "slide away"),
     ("rings 3\nstart 0 0 1\nline 8", "does not rise"),
     (HOOK + "pivot -4 0\nsize 12", "leaves the view"),

@@ -13,6 +13,7 @@ LARGEST_SIZE = 20  # beyond it the rings are too small to follow
 # The game refuses a level beyond these, for it could not be played at 60 frames a second.
 MOST_RINGS = 20
 MOST_TUBE_POINTS = 512
+MOST_ROD_LENGTH = 120
 
 
 def steps(length):
@@ -57,6 +58,9 @@ def check_rings(level):
         raise Refused(f"it has {len(level.rings)} rings, more than the {MOST_RINGS} that the game plays")
     if len(level.points) > MOST_TUBE_POINTS:
         raise Refused(f"its rod has {len(level.points)} points, more than the {MOST_TUBE_POINTS} that the game takes")
+    length = sum(abs(b - a) for a, b in zip(level.points, level.points[1:]))
+    if length > MOST_ROD_LENGTH:
+        raise Refused(f"its rod is {length:.1f} long, more than the {MOST_ROD_LENGTH} that the game takes")
 
 
 def check_rest(level):

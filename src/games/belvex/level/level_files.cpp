@@ -51,6 +51,25 @@ std::vector<JsonReader> ElementsOf(const JsonReader& json, std::string_view fiel
     return list.Elements();
 }
 
+// The camera stands back from the Center by about twice the Size, so a rod within the field keeps its distance; and
+// the length bounds how much of the screen the rod can cover.
+void CheckRodDrawsInTime(const JsonReader& json, const std::vector<JsonReader>& points,
+                         const LevelDataContainer& level) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float distance = glm::distance(level.TubePoints[i], level.Center);
+        if (distance > level.Size) {
+            points[i].Fail(fmt::format("is {:g} from Center, beyond the Size of {:g}", distance, level.Size));
+        }
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < level.TubePoints.size(); ++i) {
+        length += glm::distance(level.TubePoints[i - 1], level.TubePoints[i]);
+    }
+    if (length > kMostRodLength) {
+        json["TubePoints"].Fail(fmt::format("must be at most {:g} long, not {:g}", kMostRodLength, length));
+    }
+}
+
 }  // namespace
 
 LevelInfo LoadLevelInfo() {
@@ -72,10 +91,10 @@ LevelDataContainer LoadLevel(std::string_view name) {
                              .Center = ReadVector(json.Find("Center"))};
     json.ReadOptional("Size", level.Size, 0, kMostReach);
 
-    for (const JsonReader& point : ElementsOf(json, "TubePoints", kMostTubePoints)) {
-        level.TubePoints.push_back(ReadVector(point));
-    }
+    const std::vector<JsonReader> points = ElementsOf(json, "TubePoints", kMostTubePoints);
+    for (const JsonReader& point : points) level.TubePoints.push_back(ReadVector(point));
     if (level.TubePoints.size() < 2) json["TubePoints"].Fail("must hold at least two points");
+    CheckRodDrawsInTime(json, points, level);
     // Such a rod has no length, so its tube has no faces: the rings would hang in the air and never come off.
     const Vector3 first = level.TubePoints.front();
     if (std::ranges::all_of(level.TubePoints,

@@ -19,13 +19,18 @@ namespace halvane::belvex {
 // - Rings and tube points: the benchmarks PhysicsStepAtBounds and DrawAtBounds build the heaviest levels that these
 //   let through. At 20 rings, the most that a shipped level holds, a physics step stays under 3 ms at the 99th
 //   percentile even with every ring started on one spot (under 10 ms for the first step, in which they push apart),
-//   and such a level, even with a rod of 512 points that zigzags across the whole view, draws at no more cost than the
-//   heaviest shipped level. With 200 rings and 2,048 points a step took up to 0.8 s, and drawing 3.6 times as long.
-//   A shipped level has up to 256 points and builds in about 1 ms.
+//   and such a level draws at no more cost than the heaviest shipped level. With 200 rings and 2,048 points a step
+//   took up to 0.8 s, and drawing 3.6 times as long. A shipped level has up to 256 points and builds in about 1 ms.
+// - The rod's length, and every tube point within Size of the Center: the window's drawing grows with how much of the
+//   screen the rod covers. A rod that ran to and fro across the view, or came before the camera (which stands back by
+//   about twice the Size), played at a quarter of the frame rate in software drawing. At 120, a third more than the
+//   longest shipped rod, one that runs to and fro at the near side of the field draws at about the cost of the
+//   heaviest shipped level (at 180, a fifth more). A shipped rod lies at least 4.5 within its Size.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
 inline constexpr std::size_t kMostRings = 20;
 inline constexpr std::size_t kMostTubePoints = 512;
+inline constexpr float kMostRodLength = 120;
 
 struct LevelInfo {
     int LevelCount = 0;                   // the game counts the names instead

@@ -86,6 +86,44 @@ TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
     EXPECT_EQ(LoadLevel("edge").Rings.at(0).RadiusSmall, 100);
 }
 
+// A rod to and fro along x, from -10 to 10, and on for `rest` beyond its last turn.
+std::string RodOfLength(int stretches, float rest) {
+    std::vector<std::string> points;
+    for (int i = 0; i <= stretches; ++i) points.push_back(fmt::format("{{\"x\": {}}}", i % 2 == 0 ? -10 : 10));
+    const float last = stretches % 2 == 0 ? -10 + rest : 10 - rest;
+    if (rest > 0) points.push_back(fmt::format("{{\"x\": {}}}", last));
+    return fmt::format("{}", fmt::join(points, ", "));
+}
+
+// What the window's drawing cost grows with: how long the rod is, and how near the camera it comes, which only a
+// rod beyond the field can. Each bound is taken at its value and refused just beyond it.
+TEST(LevelFilesTest, ARodTooLongOrBeyondTheFieldIsRefusedByNameAndValue) {
+    test::EngineHarness harness;
+    const std::string points = "{\"x\": 1}, {\"y\": 2}";
+    const std::pair<std::string, std::string> cases[] = {
+        {LevelWith(points, RodOfLength(6, 0)), ""},
+        {LevelWith(points, RodOfLength(5, 20)), ""},
+        {LevelWith(points, RodOfLength(6, 0.5f)), "TubePoints must be at most 120 long, not 120.5"},
+        {LevelWith(points, RodOfLength(30, 0)), "TubePoints must be at most 120 long, not 600"},
+        {LevelWith("{\"y\": 2}", "{\"x\": 12}"), ""},
+        {LevelWith("{\"y\": 2}", "{\"z\": -12}"), ""},
+        {LevelWith("{\"y\": 2}", "{\"x\": 12.5}"), "TubePoints[1] is 12.5 from Center, beyond the Size of 12"},
+        {LevelWith("{\"y\": 2}", "{\"x\": 9, \"y\": 9}"), "TubePoints[1] is 12.7279 from Center, beyond"},
+        {LevelWith("\"Rings\": [", "\"Center\": {\"z\": -30}, \"Rings\": ["),
+         "TubePoints[0] is 30.0167 from Center, beyond the Size of 12"},
+        {LevelWith("\"Size\": 12", "\"Size\": 0"), "TubePoints[0] is 1 from Center, beyond the Size of 0"},
+    };
+    for (const auto& [text, reason] : cases) {
+        harness.WriteAsset("Belvex/rod.json", text);
+        if (reason.empty()) {
+            EXPECT_NO_THROW(LoadLevel("rod")) << text;
+        } else {
+            EXPECT_THAT([] { LoadLevel("rod"); },
+                        ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/rod.json: " + reason)));
+        }
+    }
+}
+
 TEST(StarCountsTest, SmallLevelsStillHaveThreeDifferentResults) {
     for (const auto [rings, one, two] : {std::array{1, -1, 0}, {2, 0, 1}, {3, 1, 2}, {5, 2, 4}, {10, 5, 8}}) {
         EXPECT_EQ(StarCounts::GetOneStarCount(rings), one) << rings;
