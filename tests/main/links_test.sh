@@ -22,6 +22,9 @@ await "the word" has_logged 'Ignoring the malformed link "word"'
   fail "The socket is open to others: $(ls -la "$sockets")"
 
 expect_refusal Usage "$program" --unknown 'belvex://open?level=2'
+for refusal in "nan is not a number" "abc is not a number" "0 is not between 0.001 and 3600" "inf is not between"; do
+  expect_refusal "--hand-over-wait: $refusal" "$program" --hand-over-wait "${refusal%% *}" 'belvex://open?level=2'
+done
 for link in 'belvex:' 'javascript:alert(1)' 'BELVEX://OPEN?LEVEL=3' 'belvex://open' 'belvex://open?level'; do
   hand_over "$link"
   await "the reason for $link" has_logged "Ignoring the link \"$link\":"
