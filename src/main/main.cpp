@@ -1,5 +1,7 @@
 // The program: reads the command line and runs the app in a window.
+#include <charconv>
 #include <chrono>
+#include <cmath>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -8,6 +10,28 @@
 #include "engine/platform/main_loop.h"
 #include "main/app_controller.h"
 #include "main/debug/debug_menu.h"
+
+namespace {
+
+// Refuses what is no number, such as "nan", which every comparison would let through, and what is out of range.
+CLI::Validator Seconds(double least, double most) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            double seconds = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            const bool outOfRange = error == std::errc::result_out_of_range;
+            if ((error != std::errc() && !outOfRange) || end != text.data() + text.size() || std::isnan(seconds)) {
+                return fmt::format("{} is not a number", text);
+            }
+            if (outOfRange || seconds < least || seconds > most) {
+                return fmt::format("{} is not between {} and {}", text, least, most);
+            }
+            return {};
+        },
+        "");
+}
+
+}  // namespace
 
 int main(int argumentCount, char** arguments) try {
     halvane::engine::ProgramSettings settings{.Title = std::string(halvane::AppInfo::kProductName), .Name = "belvex"};
@@ -26,7 +50,7 @@ int main(int argumentCount, char** arguments) try {
     commandLine
         .add_option("--hand-over-wait", handOverWait,
                     "While the game runs, how long this start waits for it to take the links, before it gives up")
-        ->check(CLI::Validator(CLI::Range(0.001, 3600.0)).description(""))
+        ->check(Seconds(0.001, 3600))
         ->type_name("SECONDS")
         ->capture_default_str();
     // The desktop hands over whatever it was given, so a word that is no link is logged and skipped, not refused.

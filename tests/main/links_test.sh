@@ -22,6 +22,9 @@ await "the word" has_logged 'Ignoring the malformed link "word"'
   fail "The socket is open to others: $(ls -la "$sockets")"
 
 expect_refusal Usage "$program" --unknown 'belvex://open?level=2'
+for refusal in "nan is not a number" "abc is not a number" "0 is not between 0.001 and 3600" "inf is not between"; do
+  expect_refusal "--hand-over-wait: $refusal" "$program" --hand-over-wait "${refusal%% *}" 'belvex://open?level=2'
+done
 for link in 'belvex:' 'javascript:alert(1)' 'BELVEX://OPEN?LEVEL=3' 'belvex://open' 'belvex://open?level'; do
   hand_over "$link"
   await "the reason for $link" has_logged "Ignoring the link \"$link\":"
@@ -47,6 +50,42 @@ waited=$SECONDS
 output=$("$program" --hand-over-wait 0.3 'belvex://open?level=8' 2>&1) && fail "A stopped game took a link: $output"
 ((SECONDS - waited < 5)) || fail "The start waited $((SECONDS - waited)) s for the stopped game"
 [[ $output == *"did not answer within 0.3 s, so its link was not handed over"* ]] || fail "It said: $output"
+
+# is_running PID: true until it ends, even before it is waited for.
+is_running() {
+  local state
+  read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null && [[ $state != Z ]]
+}
+
+# A signal to quit ends the wait at once, and a start that is stopped and goes on waits no longer than it was to.
+# "SIGNAL AFTER WAIT": SIGNAL goes to the start AFTER seconds in; CONT stops and continues it every tenth of a second
+# from then on. A start still waiting well past its limit is killed.
+level=10
+ended=()
+for case in "TERM 1 10" "INT 1 600" "HUP 1 600" "CONT 0.5 2"; do
+  read -r signal after wait <<<"$case"
+  "$program" --hand-over-wait "$wait" "belvex://open?level=$level" >"$folder/waiting" 2>&1 &
+  waiting=$!
+  sleep "$after"
+  signalled=$(now)
+  limit=1000000
+  if [[ $signal == CONT ]]; then
+    limit=$(((wait + 1) * 1000000))
+  else
+    kill -"$signal" "$waiting"
+  fi
+  while is_running "$waiting" && (($(now) - signalled < limit + 2000000)); do
+    [[ $signal != CONT ]] || { kill -STOP "$waiting" && sleep 0.05 && kill -CONT "$waiting"; }
+    sleep 0.05
+  done
+  took=$(($(now) - signalled))
+  kill -KILL "$waiting" 2>/dev/null
+  wait "$waiting" && fail "A stopped game took a link: $(<"$folder/waiting")"
+  ((took < limit)) || fail "The start with \"$case\" waited on for $((took / 1000)) ms: $(<"$folder/waiting")"
+  grep -q "so its link was not handed over" "$folder/waiting" || fail "It said: $(<"$folder/waiting")"
+  ended+=("$level")
+  ((++level))
+done
 "$program" --hand-over-wait 60 'belvex://open?level=9' >>"$log" 2>&1 &
 second=$!
 sleep 0.5
@@ -56,6 +95,9 @@ await "the link that the game took late" has_logged "TrackLevelStart(10,"
 await "the link that it was too late for" has_logged "Ignoring the links of another start: it stopped waiting"
 (($(handed_over) == before + 1)) || fail "The game took $(($(handed_over) - before)) hand-overs, not 1"
 ! has_logged "TrackLevelStart(9," || fail "The link that the game was too late for arrived after all"
+for level in "${ended[@]}"; do
+  ! has_logged "TrackLevelStart($((level + 1))," || fail "The link of a start that was ended arrived: level $level"
+done
 
 # A killed game leaves its socket behind, and the next start takes its place.
 kill -KILL "$game"

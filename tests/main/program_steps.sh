@@ -17,7 +17,9 @@ log=$folder/output
 cd "$folder" || exit
 
 clean_up() {
+  # A program that a test stopped would never take the signal, and the wait would hang.
   jobs -p | xargs -r kill 2>/dev/null
+  jobs -p | xargs -r kill -CONT 2>/dev/null
   wait
   rm -rf "$folder"
 }

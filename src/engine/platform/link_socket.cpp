@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -86,21 +87,28 @@ bool IsTimeOut(int error) {
     return error == EAGAIN || error == EWOULDBLOCK;
 }
 
-// Makes each blocking call on the connection give up at the deadline, or a millisecond from now once it has passed.
-void WaitNoLongerThan(int connection, SteadyClock::time_point deadline) {
-    using std::chrono::microseconds;
-    const auto left = std::max<microseconds>(std::chrono::duration_cast<microseconds>(deadline - SteadyClock::now()),
-                                             std::chrono::milliseconds(1));
-    const timeval limit{.tv_sec = left.count() / 1'000'000, .tv_usec = left.count() % 1'000'000};
-    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+enum class Waited { Ready, TimedOut, Stopped };
+
+// Waits for the connection to be ready for `events`, or with none only sleeps, until `until`, and no longer once
+// `stopped` says so. Ready too when polling fails, so that the call that follows says why.
+Waited Wait(SteadyClock::time_point until, const std::function<bool()>& stopped, int connection = -1,
+            short events = 0) {
+    // A signal that comes just before poll(), or goes to another thread, does not wake it, so it looks now and then.
+    constexpr auto kLongestPoll = std::chrono::milliseconds(50);
+    for (;;) {
+        if (stopped && stopped()) return Waited::Stopped;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
+        if (left <= std::chrono::milliseconds(0)) return Waited::TimedOut;
+        pollfd ready{.fd = connection, .events = events, .revents = 0};
+        const int count = poll(&ready, 1, int(std::min(left, kLongestPoll).count()));
+        if (count > 0 || (count < 0 && errno != EINTR)) return Waited::Ready;
+    }
 }
 
-// Without a deadline the connection is not to block. False, with errno set, when not all went.
-bool SendAll(int connection, std::string_view bytes, std::optional<SteadyClock::time_point> deadline = {}) {
+// Sends what the connection takes now, and drops it from `bytes`. False, with errno set, when some is left.
+bool SendSome(int connection, std::string_view& bytes) {
     while (!bytes.empty()) {
-        if (deadline) WaitNoLongerThan(connection, *deadline);
-        const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0 && errno == EINTR) continue;
         if (sent <= 0) return false;
         bytes.remove_prefix(std::size_t(sent));
@@ -164,43 +172,54 @@ fs::path LinkSocketPath(std::string_view program, const fs::path& dataFolder) {
 }
 
 HandOver HandOverLinks(const fs::path& socket, const std::vector<std::string>& links,
-                       std::chrono::milliseconds patience) {
+                       std::chrono::milliseconds patience, const std::function<bool()>& stopped) {
     // The listener would hang up half way, and take a start that it cannot hear for one that it can.
     if (HandOverSize(links) > kMostHandOverBytes) return HandOver::NotTaken;
     const auto address = AddressOf(socket);
-    const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!address || connection.Get() < 0) return HandOver::NotTaken;
+    // One deadline for the whole wait, which no signal puts off.
     const auto deadline = SteadyClock::now() + patience;
+    const auto lateness = [](Waited waited) {
+        return waited == Waited::Stopped ? HandOver::Stopped : HandOver::NoAnswer;
+    };
 
     // No socket, or one that a killed program left behind, means that nobody listens. A listener that has not taken
-    // the callers before this one lets it wait.
-    WaitNoLongerThan(connection.Get(), deadline);
-    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
-        return IsTimeOut(errno) ? HandOver::NoAnswer : HandOver::NotTaken;
+    // the callers before this one lets it wait; then it is tried again now and then.
+    constexpr auto kConnectRetry = std::chrono::milliseconds(10);
+    while (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        if (errno != EAGAIN && errno != EINTR) return HandOver::NotTaken;
+        const Waited waited = Wait(std::min(deadline, SteadyClock::now() + kConnectRetry), stopped);
+        if (waited == Waited::Stopped || SteadyClock::now() >= deadline) return lateness(waited);
     }
     if (!IsOfThisUser(connection.Get())) return HandOver::NotTaken;
 
     // What a listener gets only in part, it ignores.
     std::string message;
     for (const std::string& link : links) message.append(link).push_back('\0');
-    if (!SendAll(connection.Get(), message, deadline))
-        return IsTimeOut(errno) ? HandOver::NoAnswer : HandOver::NotTaken;
+    for (std::string_view rest = message; !SendSome(connection.Get(), rest);) {
+        if (!IsTimeOut(errno)) return HandOver::NotTaken;
+        if (const Waited waited = Wait(deadline, stopped, connection.Get(), POLLOUT); waited != Waited::Ready) {
+            return lateness(waited);
+        }
+    }
     if (shutdown(connection.Get(), SHUT_WR) != 0) return HandOver::NotTaken;
 
-    WaitNoLongerThan(connection.Get(), deadline);
     char answer = 0;
-    ssize_t received = 0;
-    do {
-        received = recv(connection.Get(), &answer, 1, 0);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0 && IsTimeOut(errno)) {
-        // Too late. Once the way in is shut, the listener cannot send its answer, and then drops the links; an answer
-        // that came before can still be read. So the two sides never differ on whether the links were taken.
+    for (;;) {
+        const ssize_t received = recv(connection.Get(), &answer, 1, 0);
+        if (received < 0 && errno == EINTR) continue;
+        if (received >= 0 || !IsTimeOut(errno)) break;
+        const Waited waited = Wait(deadline, stopped, connection.Get(), POLLIN);
+        if (waited == Waited::Ready) continue;
+        // Too late, or told to stop. Once the way in is shut, the listener cannot send its answer, and then drops the
+        // links; an answer that came before can still be read. So the two sides never differ on whether the links
+        // were taken.
         shutdown(connection.Get(), SHUT_RD);
-        received = recv(connection.Get(), &answer, 1, MSG_DONTWAIT);
-        if (received != 1) return HandOver::NoAnswer;
+        if (recv(connection.Get(), &answer, 1, 0) != 1) return lateness(waited);
+        break;
     }
-    return received == 1 && answer == kTaken ? HandOver::Taken : HandOver::NotTaken;
+    return answer == kTaken ? HandOver::Taken : HandOver::NotTaken;
 }
 
 LinkListener::LinkListener(fs::path socket) : _socket(std::move(socket)) {
@@ -280,7 +299,7 @@ bool LinkListener::Serve(Caller& caller, const std::function<void(std::vector<st
     }
     // A start that has stopped waiting has told its player that the links were not handed over, and has shut its end
     // or gone, so that this answer cannot reach it.
-    if (!SendAll(caller.Descriptor, std::string_view(&kTaken, 1))) {
+    if (std::string_view answer(&kTaken, 1); !SendSome(caller.Descriptor, answer)) {
         LogWarn("Ignoring the links of another start: it stopped waiting for them to be taken");
         return true;
     }

@@ -39,12 +39,15 @@ enum class HandOver {
     Taken,     // the running program has them, and acts on them
     NotTaken,  // no program of this user listens there, or it went away without them
     NoAnswer,  // a program listens but did not answer in time, as when stopped or stalled; it never acts on them
+    Stopped,   // `stopped` said to give up before a program that listens answered; it never acts on them
 };
 
 // The second start's side: hands the links over, none or many, and waits up to `patience` in all for the running
-// program to take them. NotTaken at once, without asking, when they come to more than kMostHandOverBytes.
+// program to take them. NotTaken at once, without asking, when they come to more than kMostHandOverBytes. While it
+// waits, it asks `stopped` every few milliseconds, and at once after a signal that the thread takes.
 HandOver HandOverLinks(const std::filesystem::path& socket, const std::vector<std::string>& links,
-                       std::chrono::milliseconds patience = std::chrono::seconds(10));
+                       std::chrono::milliseconds patience = std::chrono::seconds(10),
+                       const std::function<bool()>& stopped = {});
 
 // The running program's side. Only the holder of the data folder may make one: it replaces a socket left behind by a
 // program that was killed. When it cannot listen it says why in the log, and hears nothing.

@@ -61,27 +61,33 @@ std::runtime_error LinksTooLong(const std::vector<std::string>& links) {
     return std::runtime_error(fmt::format(kWords, HandOverSize(links), kMostHandOverBytes));
 }
 
-// Said when the program that runs already did not answer in time, as when stopped or stalled: it never takes these
-// links.
-std::runtime_error NoAnswer(const ProgramSettings& settings) {
+// Said when the program that runs already did not answer in time, as when stopped or stalled, or before a signal ended
+// the wait: it never takes these links.
+std::runtime_error NoAnswer(const ProgramSettings& settings, HandOver why) {
     const std::size_t count = LinkCount(settings.Links);
     const char* links = count == 0   ? ""
                         : count == 1 ? ", so its link was not handed over to it"
                                      : ", so its links were not handed over to it";
+    const std::string when =
+        why == HandOver::Stopped
+            ? std::string("before a signal ended this wait")
+            : fmt::format("within {:g} s", std::chrono::duration<double>(settings.HandOverPatience).count());
     return std::runtime_error(
-        fmt::format("The game is already running but did not answer within {:g} s{}; it may be stopped or busy",
-                    std::chrono::duration<double>(settings.HandOverPatience).count(), links));
+        fmt::format("The game is already running but did not answer {}{}; it may be stopped or busy", when, links));
 }
 
 // True when the program that runs already has taken the links; false when none listens, or it went without them.
 bool HandedOver(const std::filesystem::path& socket, const ProgramSettings& settings) {
-    switch (HandOverLinks(socket, settings.Links, settings.HandOverPatience)) {
+    const HandOver handOver =
+        HandOverLinks(socket, settings.Links, settings.HandOverPatience, [] { return quitSignalled.load(); });
+    switch (handOver) {
         case HandOver::Taken: return true;
         case HandOver::NotTaken: return false;
-        case HandOver::NoAnswer: break;
+        case HandOver::NoAnswer:
+        case HandOver::Stopped: break;
     }
     // Trying again would only make it wait as long once more.
-    throw NoAnswer(settings);
+    throw NoAnswer(settings, handOver);
 }
 
 // Whether a running program holds the data folder, without waiting for it to listen or to go.
@@ -150,7 +156,7 @@ std::unique_ptr<Engine> OpenEngine(const ProgramSettings& settings, const std::f
         } catch (const FolderInUseError&) {
             if (HandOverSize(settings.Links) > kMostHandOverBytes) throw LinksTooLong(settings.Links);
             // The other program may be starting, and not listen yet, or quitting.
-            if (SteadyClock::now() >= giveUp) throw;
+            if (SteadyClock::now() >= giveUp || quitSignalled) throw;
         }
         std::this_thread::sleep_for(kOtherStartRetry);
         if (HandedOver(socket, settings)) return nullptr;

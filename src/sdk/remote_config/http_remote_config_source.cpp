@@ -70,8 +70,10 @@ bool HttpRemoteConfigSource::IsCacheYoungerThan(TimeSpan age) const {
 std::string HttpRemoteConfigSource::Store(const engine::WebResult& result) const {
     if (!result.Succeeded()) return result.Error;
     if (!result.Body.empty()) {
-        const auto document = engine::Json::Parse(result.Body);
-        if (!document || !document->AsObject()) return "The answer is not a JSON object";
+        std::string error;
+        const auto document = engine::Json::Parse(result.Body, &error);
+        if (!document) return "The answer is not JSON: " + error;
+        if (!document->AsObject()) return "The answer is not a JSON object";
     }
 
     Preferences& preferences = Preferences::Instance();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/engine.h"
 #include "engine/platform/frame_limiter.h"
@@ -125,8 +126,8 @@ TEST_F(MainLoop, AStartThatFindsTheDataHeldHandsItsLinksToTheHolderOnceItListens
     EXPECT_THAT(heard, testing::ElementsAre("game://open?level=2"));
 }
 
-// A game that is stopped, as under a debugger, or stalled does not answer. The start says so in one line, soon, and its
-// links never reach the game when it goes on.
+// A game that is stopped, as under a debugger, or stalled does not answer. The start says so in one line, soon, or at
+// once when it is told to quit, and its links never reach the game when it goes on.
 TEST_F(MainLoop, AStartThatTheRunningGameDoesNotAnswerSaysSoAndHandsNothingOver) {
     const std::filesystem::path data = _folder.Path() / "game";
     const FolderLock held(data);
@@ -137,6 +138,21 @@ TEST_F(MainLoop, AStartThatTheRunningGameDoesNotAnswerSaysSoAndHandsNothingOver)
     EXPECT_THAT(_errors, HasSubstr("did not answer within 0.2 s, so its link was not handed over"));
     EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
     EXPECT_FALSE(std::filesystem::exists(data / "game.log"));
+
+    // A signal to quit ends the wait at once, however long it was to be, on whichever thread the signal is taken.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        std::thread signaller([number] {
+            std::this_thread::sleep_for(200ms);
+            kill(getpid(), number);
+        });
+        const auto waited = std::chrono::steady_clock::now();
+        EXPECT_NE(RunGame({"game://open?level=8"}, 3s), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - waited, 1s);
+        signaller.join();
+        EXPECT_THAT(_errors, HasSubstr("before a signal ended this wait, so its link was not handed over"));
+        EXPECT_EQ(std::ranges::count(_errors, '\n'), 1) << _errors;
+    }
 
     int heard = 0;
     for (int polls = 0; polls < 20; ++polls, std::this_thread::sleep_for(1ms)) {

@@ -1,5 +1,7 @@
 // Remote configuration from a real server on loopback.
 #include <climits>
+#include <string>
+#include <tuple>
 
 #include "app/config/app_config.h"
 #include "app/config/currency_config.h"
@@ -112,12 +114,20 @@ TEST_F(RemoteFetchTest, AFailedFetchLeavesTheLastGoodDocumentInForce) {
     Serve(R"({"App.AdFreeSeconds": 45, "Currency.CurrencyMultiplier": 7})");
     StartOnline();
     ShiftCalendar(24h);
-    for (const auto& [body, status] : {std::pair{"{}", 500}, {"<html>", 200}, {"[1]", 200}, {R"({"App.Ad)", 200}}) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"{}", 500, ""},
+        {"<html>", 200, "The answer is not JSON: parse error at line 1, column"},
+        {"[1]", 200, "The answer is not a JSON object"},
+        {R"({"App.Ad)", 200, "The answer is not JSON: parse error at line 1, column"},
+        {std::string(R"({"App.AdFreeSeconds": 46})") + '\0' + "x", 200,
+         "The answer is not JSON: it holds a NUL byte, at offset 25"},
+    };
+    for (const auto& [body, status, words] : cases) {
         SCOPED_TRACE(body);
         Serve(body, status);
         Log().Clear();
         StartOnline();
-        EXPECT_THAT(Log().Lines(), Contains(HasSubstr("Could not fetch remote config")));
+        EXPECT_THAT(Log().Lines(), Contains(HasSubstr("Could not fetch remote config: " + words)));
         EXPECT_EQ(AdFreeSeconds(), 45);
         EXPECT_EQ(Config().currency().CurrencyMultiplier, 7);
     }
