@@ -162,6 +162,9 @@ fs::path PreferenceFile::CopyDamagedLog(const fs::path& file) {
 }
 
 void PreferenceFile::CutLog(const fs::path& file, std::uintmax_t length) {
+    // The index goes first: beside the cut log it would count the commits cut off, and a kill before SQLite makes it
+    // anew would leave that to be told as damage again. Without it, the log is read as it stands.
+    fs::remove(IndexOf(file));
     fs::resize_file(LogOf(file), length);
 }
 

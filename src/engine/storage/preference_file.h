@@ -28,7 +28,7 @@ public:
     // same already, as a kill before CutLog leaves it, returns that one instead.
     static std::filesystem::path CopyDamagedLog(const std::filesystem::path& file);
     // Cuts the log off at that length, so that its remains cannot be taken for new damage once SQLite has written over
-    // the start of them.
+    // the start of them. Removes the log's index first, which counts what is cut off.
     static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
     // A name for the damaged file that is not taken, as "preferences.db.damaged-1".
     static std::filesystem::path FreeName(const std::filesystem::path& file);

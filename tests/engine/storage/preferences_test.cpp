@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -73,6 +74,10 @@ private:
 
     fs::path _folder;
 };
+
+// Where a start in a process of its own dies: at the cut of a log, just before it or just after it.
+enum class KillAtCut { Never, Before, After };
+KillAtCut killAtTheCut = KillAtCut::Never;
 
 // A start in a process of its own, which dies when it would write beyond that many bytes, or else as it has played.
 int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt,
@@ -624,12 +629,22 @@ protected:
     fs::path IndexOf() const { return _file.string() + "-shm"; }
 
     // Without an index when it is empty.
-    void StartWith(const Saves& saves) {
+    void Lay(const Saves& saves) {
         Folder().Write(_file, saves.database);
         Folder().Write(LogOf(), saves.log);
         fs::remove(IndexOf());
         if (!saves.index.empty()) Folder().Write(IndexOf(), saves.index);
+    }
+    void StartWith(const Saves& saves) {
+        Lay(saves);
         RestartEngine();
+    }
+
+    // The saves, and all that was kept of them, are gone.
+    void Clear() const {
+        for (const auto& entry : fs::directory_iterator(_data)) {
+            if (entry.path().filename().string().starts_with(Preferences::kFileName)) fs::remove(entry.path());
+        }
     }
 
     Saves _killed;
@@ -684,5 +699,46 @@ TEST_F(LogBehindItsIndexTest, ALogWithoutAnIndexOfItsOwnIsReadWithoutAWord) {
     }
 }
 
+// A start killed as it cuts a damaged log: before the cut, or after it, before SQLite makes the log's index anew. The
+// next start tells of the one copy, once, and reads what comes before the damage.
+TEST_F(LogBehindItsIndexTest, AKillAtTheCutOfADamagedLogLeavesOneCopyToldOnce) {
+    std::string flipped = _killed.log;
+    flipped[kHeader + kFrame + 24 + 100] ^= 1;  // the second commit's page
+    const std::tuple<std::string, std::size_t, int> cases[] = {
+        {flipped, kHeader + kFrame, 2},
+        {_killed.log.substr(0, 8372), kHeader + 2 * kFrame, 3},
+    };
+    const fs::path kept = LogOf().string() + ".damaged-1";
+    for (const auto& [log, length, coins] : cases) {
+        for (const KillAtCut kill : {KillAtCut::Before, KillAtCut::After}) {
+            const std::string where =
+                fmt::format("{} bytes, killed {} the cut", log.size(), kill == KillAtCut::Before ? "before" : "after");
+            Clear();
+            Lay({_killed.database, log, _killed.index});
+            killAtTheCut = kill;
+            EXPECT_EQ(StartUntilKilled(_data), SIGKILL) << where;
+            killAtTheCut = KillAtCut::Never;
+            ASSERT_EQ(fs::file_size(LogOf()), kill == KillAtCut::Before ? log.size() : length) << where;
+            RestartEngine();
+            EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept), Not(HasSubstr("\n"))))
+                << where;
+            EXPECT_TRUE(Content(kept) == log) << where;
+            EXPECT_FALSE(fs::exists(LogOf().string() + ".damaged-2")) << where;
+            EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
+            StopEngine();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halvane::engine
+
+// How the C++ library cuts a file: here it kills a start where a test asks it to.
+extern "C" int truncate(const char* file, off_t length) noexcept {
+    using halvane::engine::KillAtCut, halvane::engine::killAtTheCut;
+    static auto* const cut = reinterpret_cast<int (*)(const char*, off_t)>(dlsym(RTLD_NEXT, "truncate"));
+    if (killAtTheCut == KillAtCut::Before) std::raise(SIGKILL);
+    const int result = cut(file, length);
+    if (killAtTheCut == KillAtCut::After) std::raise(SIGKILL);
+    return result;
+}
