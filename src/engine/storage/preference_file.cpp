@@ -133,7 +133,7 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
 }
 
 std::optional<PreferenceFile::DamagedLog> PreferenceFile::FindDamagedLog(const fs::path& file) {
-    if (SizeOf(LogOf(file)) == 0) return std::nullopt;
+    if (!fs::exists(LogOf(file))) return std::nullopt;
     const LogReplay replay = ReadLog(LogOf(file), IndexOf(file));
     if (!replay.IsDamaged) return std::nullopt;
     return DamagedLog{replay.Length, replay.IsBehindIndex

@@ -612,11 +612,11 @@ protected:
         _killed = CommitAndKill();
     }
 
-    Saves CommitAndKill() {
+    Saves CommitAndKill(int commits = 5) {
         const Saves before{Content(_file)};
         EXPECT_EQ(StartUntilKilled(_data, std::nullopt,
-                                   [](Preferences& store) {
-                                       for (int coins = 2; coins <= 6; ++coins) {
+                                   [commits](Preferences& store) {
+                                       for (int coins = 2; coins <= commits + 1; ++coins) {
                                            store.SetInt("Coins", coins);
                                            store.Commit();
                                        }
@@ -727,6 +727,66 @@ TEST_F(LogBehindItsIndexTest, AKillAtTheCutOfADamagedLogLeavesOneCopyToldOnce) {
             EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
             StopEngine();
         }
+    }
+}
+
+// A log too short for its header has no salts to match its index with, but SQLite empties or removes a log only once a
+// checkpoint has copied all of it into the file: an index that counts frames which the file lacks has lost them.
+TEST_F(LogBehindItsIndexTest, ALogCutShortOfItsHeaderIsToldWhenItsIndexCountsWhatTheFileLacks) {
+    Clear();
+    Lay({_killed.database});
+    const Saves thirty = CommitAndKill(30);
+    ASSERT_EQ(thirty.log.size(), kHeader + 30 * kFrame);
+    // A kill after a checkpoint, once as SQLite leaves the log and once after it has emptied it.
+    const auto checkpointed = [&](const char* mode) {
+        Clear();
+        Lay({_killed.database});
+        Database database(_file, Database::Access::Write);
+        database.Run("PRAGMA journal_mode = WAL");
+        database.Run("UPDATE preferences SET value = 8 WHERE key = 'Coins'");
+        database.Run(mode);
+        return Saves{Content(_file), Content(LogOf()), Content(IndexOf())};
+    };
+    const Saves copied = checkpointed("PRAGMA wal_checkpoint(PASSIVE)"),
+                emptied = checkpointed("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_EQ(emptied.log, "");
+    std::string torn = _killed.index;  // as a writer leaves it between its two copies of the header
+    torn[48 + 16] ^= 1;
+
+    struct Case {
+        const char* index;
+        Saves saves;
+        bool isTold;
+        int coins;
+    };
+    std::vector<Case> cases;
+    for (const std::size_t cut : {0, 1, 8, 16, 20, 24, 31}) {
+        const auto cutShort = [cut](const Saves& saves) {
+            return Saves{saves.database, saves.log.substr(0, cut), saves.index};
+        };
+        cases.push_back({"one of 5 frames", cutShort(_killed), true, 1});
+        cases.push_back({"one of 30 frames", cutShort(thirty), true, 1});
+        cases.push_back({"none", cutShort({_killed.database, _killed.log}), false, 1});
+        cases.push_back({"a torn one", cutShort({_killed.database, _killed.log, torn}), false, 1});
+        cases.push_back({"one that a checkpoint copied", cutShort(copied), false, 8});
+    }
+    cases.push_back({"one that a checkpoint emptied the log for", emptied, false, 8});
+    for (const auto& [index, saves, isTold, coins] : cases) {
+        const std::string where = fmt::format("a log of {} bytes, and as its index {}", saves.log.size(), index);
+        const test::LogCapture logged;
+        Clear();
+        StartWith(saves);
+        const fs::path kept = LogOf().string() + ".damaged-1";
+        if (isTold) {
+            EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << where;
+            EXPECT_THAT(logged.Errors(), Contains(HasSubstr("ends before commits that its index counts"))) << where;
+            EXPECT_TRUE(fs::exists(kept) && Content(kept) == saves.log) << where;
+        } else {
+            EXPECT_FALSE(Store().TakeNotice()) << where;
+            EXPECT_FALSE(fs::exists(kept)) << where;
+        }
+        EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
+        StopEngine();
     }
 }
 
