@@ -176,6 +176,9 @@ fs::path PreferenceFile::FreeName(const fs::path& file) {
 }
 
 void PreferenceFile::SetAside(const fs::path& file, const fs::path& target) {
+    // The log's index goes before the log: SQLite makes the next file's log, empty, before it makes the index anew, and
+    // a kill in between would leave the old index counting commits lost from that log.
+    fs::remove(IndexOf(file));
     // A log already there is the file's own, moved ahead of it by a start that a kill then cut short.
     if (fs::exists(LogOf(file)) && !fs::exists(LogOf(target))) fs::rename(LogOf(file), LogOf(target));
     fs::rename(file, target);

@@ -32,7 +32,8 @@ public:
     static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
     // A name for the damaged file that is not taken, as "preferences.db.damaged-1".
     static std::filesystem::path FreeName(const std::filesystem::path& file);
-    // Moves the file and its log to that name. The log goes first, so a kill in between leaves the file where it was.
+    // Moves the file and its log to that name, and removes the log's index. The log goes first, so a kill in between
+    // leaves the file where it was.
     static void SetAside(const std::filesystem::path& file, const std::filesystem::path& target);
     // What the player has yet to be told of the file, kept beside it so that a kill cannot lose it; empty when nothing
     // is, or when it cannot be read. Throws DamagedFileError for one that is too long, not text, or not a file. An

@@ -790,6 +790,21 @@ TEST_F(LogBehindItsIndexTest, ALogCutShortOfItsHeaderIsToldWhenItsIndexCountsWha
     }
 }
 
+// A damaged file goes aside with its log. SQLite makes the next file's log, empty, before it makes the index anew: a
+// kill in between must not leave the old index to count commits lost from it.
+TEST_F(LogBehindItsIndexTest, TheIndexOfALogSetAsideIsNotTakenForTheNextLogs) {
+    std::string spoilt = _killed.database;
+    spoilt[0] = 'Z';
+    Clear();
+    Lay({spoilt, _killed.log, _killed.index});
+    EXPECT_EQ(StartUntilKilled(_data), SIGKILL);
+    ASSERT_FALSE(fs::exists(LogOf()));
+    Folder().Write(LogOf(), "");
+    RestartEngine();
+    EXPECT_THAT(ReadNotice(), AllOf(HasSubstr(_file.string() + ".damaged-1"), Not(HasSubstr("may be missing"))));
+    EXPECT_FALSE(fs::exists(LogOf().string() + ".damaged-1"));
+}
+
 }  // namespace
 }  // namespace halvane::engine
 
