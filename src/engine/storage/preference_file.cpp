@@ -7,8 +7,11 @@
 #include <functional>
 #include <iterator>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/log/log.h"
 #include "engine/storage/file_layout.h"
@@ -22,6 +25,9 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kSmallestDatabase = 512;
 // A notice holds a few lines of the program's own words, each with a path: one that is longer is none.
 constexpr std::size_t kLongestUntold = 16 * 1024;
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr const char* kStore = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)";
 
 fs::path IndexOf(const fs::path& file) {
     return file.string() + "-shm";
@@ -31,14 +37,35 @@ std::uintmax_t SizeOf(const fs::path& file) {
     return fs::exists(file) ? fs::file_size(file) : 0;
 }
 
-// The last name that PreferenceFile::FreeName gave, or an empty path.
-fs::path LastName(const fs::path& file) {
-    fs::path last;
-    for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return last;
-        last = std::move(name);
-    }
+fs::path DamagedName(const fs::path& file, int number) {
+    return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+// Not following a link: one that leads nowhere is there all the same.
+bool IsThere(const fs::path& file) {
+    return fs::exists(fs::symlink_status(file));
+}
+
+fs::path PartOf(const fs::path& file) {
+    return file.string() + ".part";
+}
+
+// The notice that takes the place of a damaged one, once that has moved.
+fs::path WholeUntoldOf(const fs::path& file) {
+    return PreferenceFile::UntoldOf(file).string() + ".new";
+}
+
+fs::filesystem_error SystemError(const char* what, const fs::path& file, int error) {
+    return {what, file, std::error_code(error, std::system_category())};
+}
+
+// On the disk, not only in the system's memory, so that a power cut cannot leave its name without its content.
+void Sync(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw SystemError("cannot open", file, errno);
+    const int result = fsync(descriptor), error = errno;
+    close(descriptor);
+    if (result != 0) throw SystemError("cannot write", file, error);
 }
 
 // Empty for a file that is missing or cannot be read.
@@ -57,6 +84,40 @@ void MakeWhole(const fs::path& file, const fs::path& part, const std::function<v
         fs::remove(part, ignored);
         throw;
     }
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << text;
+    stream.close();
+    if (!stream) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+}
+
+// At most `limit` bytes of it, and not through a link, nor from anything but a file, which may have taken its place.
+std::string ReadFile(const fs::path& file, std::size_t limit) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return {};
+        throw SystemError("cannot open", file, errno);
+    }
+    struct stat status {};
+    const bool isFile = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    std::string text(isFile ? limit : 0, '\0');
+    std::size_t size = 0;
+    ssize_t got = 1;
+    while (size < text.size() && (got = read(descriptor, text.data() + size, text.size() - size)) != 0) {
+        if (got > 0) {
+            size += static_cast<std::size_t>(got);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    const int error = got < 0 ? errno : 0;
+    close(descriptor);
+    if (!isFile) throw DamagedFileError("it is not a file");
+    if (error != 0) throw SystemError("cannot read", file, error);
+    text.resize(size);
+    return text;
 }
 
 // Whether the folder's file system, and the largest file that the program may write, have room for that many bytes.
@@ -101,7 +162,7 @@ Database OpenForWriting(const fs::path& file) {
     // whole commits.
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = NORMAL");
-    database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    database.Run(kCreateTable);
     return database;
 }
 
@@ -167,8 +228,16 @@ void PreferenceFile::CutLog(const fs::path& file, std::uintmax_t length) {
 
 fs::path PreferenceFile::FreeName(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.damaged-{}", file.string(), number);
-        if (!fs::exists(name)) return name;
+        if (fs::path name = DamagedName(file, number); !IsThere(name)) return name;
+    }
+}
+
+fs::path PreferenceFile::LastName(const fs::path& file) {
+    fs::path last;
+    for (int number = 1;; ++number) {
+        fs::path name = DamagedName(file, number);
+        if (!IsThere(name)) return last;
+        last = std::move(name);
     }
 }
 
@@ -178,6 +247,34 @@ void PreferenceFile::SetAside(const fs::path& file, const fs::path& target) {
     fs::rename(file, target);
 }
 
+fs::path PreferenceFile::AnewOf(const fs::path& file) {
+    return file.string() + ".new";
+}
+
+void PreferenceFile::WriteAnew(const fs::path& file, const StoredValues& values) {
+    const fs::path part = PartOf(AnewOf(file));
+    std::error_code ignored;
+    fs::remove(part, ignored);  // SQLite would take what a kill left of it for a database
+    MakeWhole(AnewOf(file), part, [&](const fs::path& part) {
+        {
+            Database database(part, Database::Access::Write);
+            // A part that fails is dropped whole, so it needs no journal; SQLite turns the file to its log when it
+            // opens it for writing.
+            database.Run("PRAGMA journal_mode = OFF");
+            database.Run(kCreateTable);
+            database.Run("BEGIN");
+            Statement store = database.Prepare(kStore);
+            for (const auto& [key, value] : values) store.Run({key, value});
+            database.Run("COMMIT");
+        }
+        Sync(part);
+    });
+}
+
+void PreferenceFile::PutAnewInPlace(const fs::path& file) {
+    fs::rename(AnewOf(file), file);
+}
+
 fs::path PreferenceFile::UntoldOf(const fs::path& file) {
     return file.string() + ".notice";
 }
@@ -185,14 +282,13 @@ fs::path PreferenceFile::UntoldOf(const fs::path& file) {
 std::string PreferenceFile::ReadUntold(const fs::path& file) {
     const fs::path untold = UntoldOf(file);
     std::error_code error;
-    const fs::file_type type = fs::status(untold, error).type();
+    const fs::file_type type = fs::symlink_status(untold, error).type();
     if (type == fs::file_type::not_found || error) return {};
+    // A link could show any file, and copy it into the log.
+    if (type == fs::file_type::symlink) throw DamagedFileError("it is a link");
     // Reading a pipe or a device could wait, or go on, for ever.
     if (type != fs::file_type::regular) throw DamagedFileError("it is not a file");
-    std::ifstream stream(untold, std::ios::binary);
-    std::string text(kLongestUntold + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
+    const std::string text = ReadFile(untold, kLongestUntold + 1);
     if (text.size() > kLongestUntold) throw DamagedFileError("it is too long");
     if (!IsText(text, file.parent_path().string())) throw DamagedFileError("it is not text");
     return text;
@@ -203,12 +299,31 @@ void PreferenceFile::KeepUntold(const fs::path& file, const std::string& text) {
         fs::remove(UntoldOf(file));
         return;
     }
-    MakeWhole(UntoldOf(file), UntoldOf(file).string() + ".part", [&](const fs::path& part) {
-        std::ofstream stream(part, std::ios::binary | std::ios::trunc);
-        stream << text;
-        stream.close();
-        if (!stream) throw std::runtime_error(fmt::format("cannot write {}: {}", part.string(), std::strerror(errno)));
-    });
+    MakeWhole(UntoldOf(file), PartOf(UntoldOf(file)), [&](const fs::path& part) { WriteText(part, text); });
+}
+
+void PreferenceFile::SetAsideUntold(const fs::path& file, const fs::path& target, const std::string& text) {
+    const fs::path whole = WholeUntoldOf(file);
+    MakeWhole(whole, PartOf(UntoldOf(file)), [&](const fs::path& part) { WriteText(part, text); });
+    fs::rename(UntoldOf(file), target);
+    fs::rename(whole, UntoldOf(file));
+}
+
+void PreferenceFile::Tidy(const fs::path& file) {
+    std::error_code error;
+    for (const fs::path& part : {PartOf(UntoldOf(file)), PartOf(AnewOf(file))}) {
+        if (fs::remove(part, error) || !error) continue;
+        LogWarn("Cannot remove {}: {}", part.string(), error.message());
+    }
+    const fs::path whole = WholeUntoldOf(file);
+    if (fs::symlink_status(whole, error).type() != fs::file_type::regular) return;
+    // The damaged notice is still in place, to be found again, or else it has gone where this notice says.
+    if (fs::symlink_status(UntoldOf(file), error).type() == fs::file_type::not_found) {
+        fs::rename(whole, UntoldOf(file), error);
+    } else {
+        fs::remove(whole, error);
+    }
+    if (error) LogWarn("Cannot put {} in place: {}", whole.string(), error.message());
 }
 
 PreferenceFile::PreferenceFile(const fs::path& file) : _database(OpenForWriting(file)) {}

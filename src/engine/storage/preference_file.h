@@ -30,16 +30,32 @@ public:
     // Cuts the log off at that length, so that its remains cannot be taken for new damage once SQLite has written over
     // the start of them.
     static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
-    // A name for the damaged file that is not taken, as "preferences.db.damaged-1".
+    // A name for the damaged file that is not taken, as "preferences.db.damaged-1"; and the last one that it gave, or
+    // an empty path. A link counts as taken, wherever it leads.
     static std::filesystem::path FreeName(const std::filesystem::path& file);
+    static std::filesystem::path LastName(const std::filesystem::path& file);
     // Moves the file and its log to that name. The log goes first, so a kill in between leaves the file where it was.
     static void SetAside(const std::filesystem::path& file, const std::filesystem::path& target);
+
+    // The values written anew under a name of their own, as "preferences.db.new", whole and on the disk, or not at
+    // all. Once it is there, it holds the progress: it takes the file's place when the damaged one has been set aside.
+    static std::filesystem::path AnewOf(const std::filesystem::path& file);
+    static void WriteAnew(const std::filesystem::path& file, const StoredValues& values);
+    static void PutAnewInPlace(const std::filesystem::path& file);
+
     // What the player has yet to be told of the file, kept beside it so that a kill cannot lose it; empty when nothing
-    // is, or when it cannot be read. Throws DamagedFileError for one that is too long, not text, or not a file. An
-    // empty text removes it. Written whole or not at all.
+    // is. Throws DamagedFileError for one that is too long, not text, not a file, or a link, which is not followed; and
+    // a filesystem_error for one that cannot be read. An empty text removes it. Written whole or not at all.
     static std::filesystem::path UntoldOf(const std::filesystem::path& file);
     static std::string ReadUntold(const std::filesystem::path& file);
     static void KeepUntold(const std::filesystem::path& file, const std::string& text);
+    // Puts the text in place of a damaged notice, which goes to the target: the text is whole before the old one
+    // moves, and Tidy puts it in place after a kill in between.
+    static void SetAsideUntold(const std::filesystem::path& file, const std::filesystem::path& target,
+                               const std::string& text);
+    // Removes the parts that a kill left of what is made whole, and finishes a notice's set-aside. Never throws: a
+    // folder that cannot be written is still read.
+    static void Tidy(const std::filesystem::path& file);
 
     // Opens the file for writing. A file that SQLite could only read is damaged.
     explicit PreferenceFile(const std::filesystem::path& file);

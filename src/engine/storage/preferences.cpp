@@ -21,6 +21,8 @@ namespace {
 
 // About a second, so that a full disk does not slow every frame.
 constexpr int kCommitsBetweenRetries = 60;
+constexpr std::string_view kWrittenAnew =
+    "The file with your progress was damaged and is written anew. The old one is kept as ";
 
 // What the player is told of a failure to read or write the folder, or else the one file in it that is named, as
 // "file". The log has the words of SQLite or of the system.
@@ -138,7 +140,26 @@ void Preferences::Commit() {
 
 void Preferences::Load() {
     const auto path = _folder / kFileName;
+    PreferenceFile::Tidy(path);
     TellUntold(path);
+    // A kill cut short the rewrite of a damaged file, once the values written anew were whole: they hold the progress.
+    if (std::filesystem::exists(PreferenceFile::AnewOf(path))) {
+        try {
+            Replace(path, "a kill cut short the rewrite of the file");
+        } catch (const std::runtime_error& error) {
+            LogError("Cannot put the values written anew in place of the damaged file: {}", error.what());
+            // With the old one in place, the first commit tries again; without it, the new one holds the progress.
+            if (!std::filesystem::exists(path)) {
+                _mayWrite = false;
+                Report(fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game "
+                                   "is started again.",
+                                   InPlainWords(error, _folder, true)),
+                       error.what());
+                _values = PreferenceFile::Read(PreferenceFile::AnewOf(path));
+                return;
+            }
+        }
+    }
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
     if (const auto damaged = PreferenceFile::FindDamagedLog(path))
         KeepDamagedLog(path, damaged->Length, damaged->Cause);
@@ -161,21 +182,30 @@ void Preferences::Load() {
 
 // What a start that was killed had no time to show.
 void Preferences::TellUntold(const std::filesystem::path& file) {
+    const auto notice = PreferenceFile::UntoldOf(file);
     std::string untold;
     try {
         untold = PreferenceFile::ReadUntold(file);
     } catch (const DamagedFileError& error) {
         // It makes room for the notice, which would otherwise take its place; what it held cannot be told.
-        const auto notice = PreferenceFile::UntoldOf(file);
         const auto cause = fmt::format("{}: {}", notice.string(), error.what());
         constexpr std::string_view kDamaged = "Part of the saves was damaged, though not your progress";
         try {
             const auto target = PreferenceFile::FreeName(notice);
-            PreferenceFile::SetAside(notice, target);
-            Report(fmt::format("{}. It is kept as {}", kDamaged, target.string()), cause, Telling::UntilSeen);
+            const std::string problem = fmt::format("{}. It is kept as {}", kDamaged, target.string());
+            PreferenceFile::SetAsideUntold(file, target, problem);
+            Report(problem, cause);
+            _untold.push_back(problem);  // kept already, by the set-aside
         } catch (const std::runtime_error& setAside) {
             Report(fmt::format("{}: {}", kDamaged, notice.string()), fmt::format("{}; {}", cause, setAside.what()));
         }
+        return;
+    } catch (const std::runtime_error& error) {
+        // What it holds may be told once it can be read: nothing may take its place until then.
+        _mayKeepUntold = false;
+        Report(fmt::format("A notice about your saves could not be read. {} It is left as it is.",
+                           InPlainWords(error, notice, false, "file")),
+               error.what());
         return;
     }
     for (const std::string_view line : Split(untold, '\n')) {
@@ -225,10 +255,10 @@ void Preferences::Write() {
     } catch (const DamagedFileError& error) {
         _file.reset();
         _needsRewrite = true;
-        SetAside(path, "The file with your progress was damaged and is written anew. The old one is kept as ",
-                 error.what());
+        // Whole before the damaged file leaves its place, so that a kill leaves the progress in one or the other.
+        PreferenceFile::WriteAnew(path, _values);
+        Replace(path, error.what());
         _file = std::make_unique<PreferenceFile>(path);
-        _file->ReplaceAll(_values);
     }
     _changedKeys.clear();
     _needsRewrite = false;
@@ -274,12 +304,26 @@ void Preferences::SetAside(const std::filesystem::path& file, std::string_view w
     }
 }
 
+void Preferences::Replace(const std::filesystem::path& file, std::string_view cause) {
+    if (std::filesystem::exists(file)) {
+        SetAside(file, kWrittenAnew, cause);
+    } else if (const auto kept = PreferenceFile::LastName(file); !kept.empty()) {
+        // A kill came after the damaged file had gone aside, which the notice tells already, unless it was lost.
+        Report(fmt::format("{}{}", kWrittenAnew, kept.string()), cause, Telling::UntilSeen);
+    }
+    PreferenceFile::PutAnewInPlace(file);
+}
+
 void Preferences::Withdraw(const std::string& problem) {
     std::erase(_notice, problem);
     if (std::erase(_untold, problem) > 0) KeepUntold();
 }
 
 void Preferences::KeepUntold() {
+    if (!_mayKeepUntold) {
+        LogWarn("What the player has yet to be told about the saves is told only this once");
+        return;
+    }
     try {
         PreferenceFile::KeepUntold(_folder / kFileName, fmt::format("{}", fmt::join(_untold, "\n")));
     } catch (const std::exception& error) {

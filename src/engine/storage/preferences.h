@@ -70,6 +70,8 @@ private:
     // Tells where the damaged file goes, with `words` in front of its new name, before it goes there: a kill leaves the
     // file in its place or the notice.
     void SetAside(const std::filesystem::path& file, std::string_view words, std::string_view cause);
+    // Puts the values written anew in place of a damaged file, which is set aside first.
+    void Replace(const std::filesystem::path& file, std::string_view cause);
     void Withdraw(const std::string& problem);
     void KeepUntold();
 
@@ -81,6 +83,7 @@ private:
     std::vector<std::string> _notice;  // its lines
     std::vector<std::string> _untold;  // those problems in the notice that have to outlive a kill
     bool _mayWrite = true;
+    bool _mayKeepUntold = true;  // not over a notice that could not be read
     bool _isHeld = false;
     bool _needsRewrite = false;
     bool _failureReported = false;

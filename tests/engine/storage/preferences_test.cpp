@@ -34,6 +34,12 @@ std::string Content(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+std::set<std::string> FilesIn(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.insert(entry.path().filename());
+    return files;
+}
+
 // No file can grow beyond that many bytes while this lives.
 class FullDisk {
 public:
@@ -74,6 +80,42 @@ private:
     fs::path _folder;
 };
 
+// Makes the folder and its files another user's, and acts as that user while it lives: root could read a file of any
+// mode.
+class AsOwner {
+public:
+    explicit AsOwner(fs::path folder) : _folder(std::move(folder)) {
+        if (getuid() != 0) return;
+        fs::permissions(_folder.parent_path(), fs::perms(0755));
+        Own(kUser);
+        std::ignore = seteuid(kUser);
+    }
+    ~AsOwner() {
+        if (getuid() != 0) return;
+        std::ignore = seteuid(0);
+        Own(0);
+    }
+
+private:
+    static constexpr uid_t kUser = 65534;
+
+    void Own(uid_t user) const {
+        std::ignore = lchown(_folder.c_str(), user, user);
+        for (const auto& file : fs::directory_iterator(_folder)) std::ignore = lchown(file.path().c_str(), user, user);
+    }
+
+    fs::path _folder;
+};
+
+// In a process of its own: it dies at a write that would make a file longer than that, as a kill there would.
+void DieBeyond(rlim_t room) {
+    rlimit full{};
+    getrlimit(RLIMIT_FSIZE, &full);
+    full.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
 // A start in a process of its own, which dies when it would write beyond that many bytes, or else as it has played.
 int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt,
                      const std::function<void(Preferences&)>& play = {}) {
@@ -81,13 +123,7 @@ int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::n
     if (child == 0) {
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
-        if (room) {
-            rlimit full{};
-            getrlimit(RLIMIT_FSIZE, &full);
-            full.rlim_cur = *room;
-            setrlimit(RLIMIT_FSIZE, &full);
-            std::signal(SIGXFSZ, SIG_DFL);
-        }
+        if (room) DieBeyond(*room);
         try {
             Preferences store(folder);
             if (play) play(store);
@@ -235,6 +271,88 @@ TEST_F(PreferencesTest, AFileThatOnlyALaterFormatMayWriteIsSetAsideAndWrittenAne
     }
 }
 
+// The values are written anew, whole, under a name of their own before the damaged file moves, and take its place once
+// it has: a kill anywhere on the way leaves the progress to the next start, in the one or the other. Until they are
+// whole, a file spoilt in play holds the only copy, which is told.
+TEST_F(PreferencesTest, AKillWhileADamagedFileIsWrittenAnewLeavesTheProgress) {
+    // The rewrite dies in a write beyond the room, which is more than the log's index needs.
+    constexpr rlim_t kRoom = 64 * 1024;
+    Store().SetString("Large", std::string(2 * kRoom, 'x'));
+    SaveCoinsAndStop(8);
+    const std::string anew = Content(_file);
+    RestartEngine();
+    Store().SetInt("Coins", 7);
+    Step();
+    const fs::path log = _file.string() + "-wal", kept = _file.string() + ".damaged-1";
+    const std::string sound = Content(_file), soundLog = Content(log);  // as a kill leaves them
+    ASSERT_FALSE(ReadLog(log).Pages.contains(1));
+    StopEngine();
+    std::string damaged = sound;
+    damaged[18] = 3;
+    const std::string told = "The file with your progress was damaged and is written anew. The old one is kept as ";
+    const auto writeAnew = [&](int move) {
+        Folder().Write(_file.string() + ".new", anew);
+        if (move > 0) Folder().Write(_file.string() + ".notice", told + kept.string());
+        if (move > 1) fs::rename(log, kept.string() + "-wal");
+        if (move > 2) fs::rename(_file, kept);
+    };
+    const std::tuple<const char*, std::function<void()>, int> kills[] = {
+        {"while it writes anew",
+         [&] {
+             EXPECT_EQ(StartUntilKilled(_data, std::nullopt,
+                                        [&](Preferences& store) {
+                                            DieBeyond(kRoom);
+                                            store.SetInt("Coins", 8);
+                                            store.Commit();
+                                        }),
+                       SIGXFSZ);
+         },
+         7},
+        {"before the notice", [&] { writeAnew(0); }, 8},
+        {"before the log moves", [&] { writeAnew(1); }, 8},
+        {"before the file moves", [&] { writeAnew(2); }, 8},
+        {"before the new file takes its place", [&] { writeAnew(3); }, 8},
+    };
+    for (const auto& [where, kill, coins] : kills) {
+        Folder().Write(_file, damaged);
+        Folder().Write(log, soundLog);
+        kill();
+        RestartEngine();
+        EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
+        Store().SetInt("Coins", 10);
+        Step();
+        EXPECT_EQ(ReadNotice(), told + kept.string()) << where;
+        EXPECT_TRUE(Content(kept) == damaged && Content(kept.string() + "-wal") == soundLog) << where;
+        RestartEngine();
+        EXPECT_EQ(Store().GetInt("Coins"), 10) << where;
+        EXPECT_FALSE(Store().TakeNotice()) << where;
+        StopEngine();
+        EXPECT_THAT(FilesIn(_data), testing::ElementsAre("preferences.db", "preferences.db-shm", "preferences.db-wal",
+                                                         "preferences.db.damaged-1", "preferences.db.damaged-1-wal"))
+            << where;
+        fs::remove(kept);
+        fs::remove(kept.string() + "-wal");
+    }
+
+    // Spoilt in play, and killed before the values written anew are whole.
+    Folder().Write(_file, sound);
+    Folder().Write(log, soundLog);
+    const std::string spoilt = "Not a database!" + sound.substr(15);
+    EXPECT_EQ(StartUntilKilled(_data, std::nullopt,
+                               [&](Preferences& store) {
+                                   Folder().Write(_file, spoilt);
+                                   DieBeyond(kRoom);
+                                   store.SetInt("Coins", 8);
+                                   store.Commit();
+                               }),
+              SIGXFSZ);
+    RestartEngine();
+    EXPECT_EQ(ReadNotice(),
+              "Your saved progress was damaged, so the game starts afresh. The old file is kept as " + kept.string());
+    // SQLite may have copied the log into it, as it found the header.
+    EXPECT_TRUE(Content(kept).starts_with("Not a database!"));
+}
+
 TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedIsLeftAsItIs) {
     const std::string damaged(9000, 'x');
     Folder().Write(_file, damaged);
@@ -264,6 +382,10 @@ TEST_F(PreferencesTest, ANoticeThatIsNoneIsToldAsDamageAndKept) {
         {[&] { Folder().Write(notice, std::string(10'000'000, 'x')); }, fs::file_type::regular},
         {[&] { fs::create_directories(notice / "inside"); }, fs::file_type::directory},
         {[&] { ASSERT_EQ(mkfifo(notice.c_str(), 0644), 0); }, fs::file_type::fifo},
+        // A link is not followed, to a file outside the folder or nowhere; one of those kept before stays.
+        {[&] { fs::create_symlink(Folder().Path() / "nowhere", notice); }, fs::file_type::symlink},
+        {[&] { fs::create_symlink(Folder().Write("outside", "Your saved progress was sent away.\n"), notice); },
+         fs::file_type::symlink},
     };
     int number = 0;
     for (const auto& [damage, type] : damaged) {
@@ -280,6 +402,67 @@ TEST_F(PreferencesTest, ANoticeThatIsNoneIsToldAsDamageAndKept) {
         EXPECT_FALSE(Store().TakeNotice()) << number;
         StopEngine();
     }
+}
+
+// The notice that takes the place of a damaged one is whole before that moves, and a kill leaves no part of either.
+TEST_F(PreferencesTest, ADamagedNoticeIsToldAfterAKillInItsSetAside) {
+    SaveCoinsAndStop(1);
+    const fs::path notice = _file.string() + ".notice", kept = notice.string() + ".damaged-1";
+    const std::string damaged(20'000, 'x');
+    const std::string told = "Part of the saves was damaged, though not your progress. It is kept as " + kept.string();
+    const std::pair<const char*, std::function<void()>> kills[] = {
+        {"in the new notice",
+         [&] {
+             Folder().Write(notice, damaged);
+             EXPECT_EQ(StartUntilKilled(_data, told.size() / 2), SIGXFSZ);
+         }},
+        {"between the moves",
+         [&] {
+             Folder().Write(kept, damaged);
+             Folder().Write(notice.string() + ".new", told);
+         }},
+    };
+    for (const auto& [where, kill] : kills) {
+        kill();
+        RestartEngine();
+        EXPECT_EQ(ReadNotice(), told) << where;
+        EXPECT_TRUE(Content(kept) == damaged) << where;
+        EXPECT_EQ(Store().GetInt("Coins"), 1) << where;
+        StopEngine();
+        EXPECT_THAT(FilesIn(_data), testing::ElementsAre("preferences.db", "preferences.db-shm", "preferences.db-wal",
+                                                         "preferences.db.notice.damaged-1"))
+            << where;
+        fs::remove(kept);
+    }
+    // What a kill left of a notice that it was writing is not the notice.
+    Folder().Write(notice.string() + ".part", "The file with your");
+    RestartEngine();
+    EXPECT_FALSE(Store().TakeNotice());
+    EXPECT_FALSE(fs::exists(notice.string() + ".part"));
+}
+
+// Until the player can read it, what it holds must not be lost: nothing takes its place.
+TEST_F(PreferencesTest, ANoticeThatCannotBeReadIsToldAndLeftAsItIs) {
+    SaveCoinsAndStop(1);
+    const fs::path notice = _file.string() + ".notice";
+    const std::string untold = "Your latest progress may be missing. A copy is kept as " + _file.string() + "-wal.x";
+    Folder().Write(notice, untold);
+    fs::permissions(notice, fs::perms::none);
+    Folder().Write(_file, std::string(9000, 'x'));  // which is told as well
+    {
+        const AsOwner owner(_data);
+        RestartEngine();
+        EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("A notice about your saves could not be read. This file cannot be "
+                                                  "read: " +
+                                                  notice.string() + ". It is left as it is."),
+                                        HasSubstr("The old file is kept as " + _file.string() + ".damaged-1")));
+        SaveCoinsAndStop(2);
+    }
+    fs::permissions(notice, fs::perms(0644));
+    EXPECT_EQ(Content(notice), untold);
+    RestartEngine();
+    EXPECT_EQ(ReadNotice(), untold);
+    EXPECT_EQ(Store().GetInt("Coins"), 2);
 }
 
 // Paths are bytes, and the folder's name need not be UTF-8.
