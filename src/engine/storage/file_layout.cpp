@@ -46,6 +46,8 @@ constexpr std::size_t kIndexIsReadyAt = 12;   // a byte
 constexpr std::size_t kIndexFramesAt = 16;    // the committed frames of the log
 constexpr std::size_t kIndexSaltsAt = 32;     // those of the log's header, as they stand there
 constexpr std::size_t kIndexChecksumAt = 40;  // over the bytes in front of it, read in the machine's byte order
+// After the two copies, in the same byte order: how far a checkpoint has copied the log into the database.
+constexpr std::size_t kIndexCopiedFramesAt = 96;
 
 std::uint32_t BigEndian(Bytes bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
@@ -110,25 +112,32 @@ std::uint32_t NativeEndian(Bytes bytes, std::size_t at) {
     return std::endian::native == std::endian::big ? BigEndian(bytes, at) : LittleEndian(bytes, at);
 }
 
-// The frames that the index counts as committed, when its header is whole and it indexes the log of these salts. An
-// index that cannot be read tells nothing: SQLite makes it anew.
-std::optional<std::uint32_t> IndexedFrames(const fs::path& index, Bytes salts) {
+struct Index {
+    std::uint32_t Frames = 0;        // that it counts as committed
+    std::uint32_t CopiedFrames = 0;  // those of them that a checkpoint has copied into the database
+    std::array<unsigned char, 8> Salts{};
+};
+
+// What the index says, when its header is whole. An index that cannot be read tells nothing: SQLite makes it anew.
+std::optional<Index> ReadIndex(const fs::path& index) {
     std::vector<unsigned char> content;
     try {
-        content = ReadBytes(index, 2 * kIndexHeaderSize);
+        content = ReadBytes(index, kIndexCopiedFramesAt + 4);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
     const Bytes bytes(content);
-    if (bytes.size() < 2 * kIndexHeaderSize) return std::nullopt;
+    if (bytes.size() < kIndexCopiedFramesAt + 4) return std::nullopt;
     const Bytes header = bytes.first(kIndexHeaderSize);
     const bool isBigEndian = std::endian::native == std::endian::big;
     const bool isWhole = std::ranges::equal(header, bytes.subspan(kIndexHeaderSize, kIndexHeaderSize)) &&
                          NativeEndian(header, 0) == kLogVersion && header[kIndexIsReadyAt] != 0 &&
                          Checksum(isBigEndian, {}).Add(header.first(kIndexChecksumAt)).Result() ==
                              Sums{NativeEndian(header, kIndexChecksumAt), NativeEndian(header, kIndexChecksumAt + 4)};
-    if (!isWhole || !std::ranges::equal(header.subspan(kIndexSaltsAt, 8), salts)) return std::nullopt;
-    return NativeEndian(header, kIndexFramesAt);
+    if (!isWhole) return std::nullopt;
+    Index read{NativeEndian(header, kIndexFramesAt), NativeEndian(bytes, kIndexCopiedFramesAt)};
+    std::ranges::copy(header.subspan(kIndexSaltsAt, 8), read.Salts.begin());
+    return read;
 }
 
 // Bytes from the start of the database's header, or nothing when it is not one.
@@ -147,8 +156,17 @@ LogReplay ReadLog(const fs::path& log, const fs::path& logIndex) {
     const std::vector<unsigned char> content = ReadBytes(log, UINTMAX_MAX);
     const Bytes bytes(content);
     LogReplay replay;
-    // The header is written in one piece, together with the first frame after it.
-    if (bytes.size() < kLogHeaderSize) return replay;
+    // The header is written in one piece, together with the first frame after it. SQLite empties or removes a log only
+    // once a checkpoint has copied all of it into the database, as the index records. So an index that counts frames
+    // which the database lacks, beside a log too short to hold any, means that they are lost. There are no salts to
+    // compare.
+    if (bytes.size() < kLogHeaderSize) {
+        if (!logIndex.empty() && fs::exists(log)) {
+            const auto index = ReadIndex(logIndex);
+            replay.IsBehindIndex = replay.IsDamaged = index && index->Frames > index->CopiedFrames;
+        }
+        return replay;
+    }
     const std::uint32_t magic = BigEndian(bytes, 0);
     const std::uint32_t pageSize = BigEndian(bytes, 8);
     const Bytes header = bytes.first(kLogHeaderSize);
@@ -204,8 +222,9 @@ LogReplay ReadLog(const fs::path& log, const fs::path& logIndex) {
     // The index counts a frame only once its commit is written whole, so a crash cannot leave it ahead of the log.
     if (!replay.IsDamaged && !logIndex.empty()) {
         const std::uintmax_t replayed = replay.Length == 0 ? 0 : (replay.Length - kLogHeaderSize) / frameSize;
-        const auto indexed = IndexedFrames(logIndex, header.subspan(kLogSaltsAt, 8));
-        replay.IsBehindIndex = replay.IsDamaged = indexed && *indexed > replayed;
+        const auto index = ReadIndex(logIndex);
+        replay.IsBehindIndex = replay.IsDamaged =
+            index && std::ranges::equal(index->Salts, header.subspan(kLogSaltsAt, 8)) && index->Frames > replayed;
     }
     return replay;
 }

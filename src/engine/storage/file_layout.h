@@ -28,8 +28,9 @@ struct LogReplay {
 
 // Nothing to replay for a log that is missing, empty, or cut short in its header. The index, which SQLite keeps beside
 // the log while it has the file open and a kill leaves behind, is read when it is given; one that cannot be read, whose
-// header is not whole, or that indexes another round of the log, tells nothing. Throws std::runtime_error when the log
-// cannot be read.
+// header is not whole, or that indexes another round of the log, tells nothing. Beside a log that is there but too
+// short for its header, which has no salts, an index tells of the frames that it counts and a checkpoint has not yet
+// copied into the database. Throws std::runtime_error when the log cannot be read.
 LogReplay ReadLog(const std::filesystem::path& log, const std::filesystem::path& logIndex = {});
 
 // Throws DamagedFileError when the database's header says that it has pages that neither it nor the replay holds.

@@ -194,7 +194,7 @@ StoredValues PreferenceFile::Read(const fs::path& file) {
 }
 
 std::optional<PreferenceFile::DamagedLog> PreferenceFile::FindDamagedLog(const fs::path& file) {
-    if (SizeOf(LogOf(file)) == 0) return std::nullopt;
+    if (!fs::exists(LogOf(file))) return std::nullopt;
     const LogReplay replay = ReadLog(LogOf(file), IndexOf(file));
     if (!replay.IsDamaged) return std::nullopt;
     return DamagedLog{replay.Length, replay.IsBehindIndex
@@ -223,6 +223,9 @@ fs::path PreferenceFile::CopyDamagedLog(const fs::path& file) {
 }
 
 void PreferenceFile::CutLog(const fs::path& file, std::uintmax_t length) {
+    // The index goes first: beside the cut log it would count the commits cut off, and a kill before SQLite makes it
+    // anew would leave that to be told as damage again. Without it, the log is read as it stands.
+    fs::remove(IndexOf(file));
     fs::resize_file(LogOf(file), length);
 }
 
@@ -242,6 +245,9 @@ fs::path PreferenceFile::LastName(const fs::path& file) {
 }
 
 void PreferenceFile::SetAside(const fs::path& file, const fs::path& target) {
+    // The log's index goes before the log: SQLite makes the next file's log, empty, before it makes the index anew, and
+    // a kill in between would leave the old index counting commits lost from that log.
+    fs::remove(IndexOf(file));
     // A log already there is the file's own, moved ahead of it by a start that a kill then cut short.
     if (fs::exists(LogOf(file)) && !fs::exists(LogOf(target))) fs::rename(LogOf(file), LogOf(target));
     fs::rename(file, target);

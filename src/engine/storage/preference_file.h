@@ -28,13 +28,14 @@ public:
     // same already, as a kill before CutLog leaves it, returns that one instead.
     static std::filesystem::path CopyDamagedLog(const std::filesystem::path& file);
     // Cuts the log off at that length, so that its remains cannot be taken for new damage once SQLite has written over
-    // the start of them.
+    // the start of them. Removes the log's index first, which counts what is cut off.
     static void CutLog(const std::filesystem::path& file, std::uintmax_t length);
     // A name for the damaged file that is not taken, as "preferences.db.damaged-1"; and the last one that it gave, or
     // an empty path. A link counts as taken, wherever it leads.
     static std::filesystem::path FreeName(const std::filesystem::path& file);
     static std::filesystem::path LastName(const std::filesystem::path& file);
-    // Moves the file and its log to that name. The log goes first, so a kill in between leaves the file where it was.
+    // Moves the file and its log to that name, and removes the log's index. The log goes first, so a kill in between
+    // leaves the file where it was.
     static void SetAside(const std::filesystem::path& file, const std::filesystem::path& target);
 
     // The values written anew under a name of their own, as "preferences.db.new", whole and on the disk, or not at

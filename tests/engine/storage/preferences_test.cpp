@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -115,6 +116,10 @@ void DieBeyond(rlim_t room) {
     setrlimit(RLIMIT_FSIZE, &full);
     std::signal(SIGXFSZ, SIG_DFL);
 }
+
+// Where a start in a process of its own dies: at the cut of a log, just before it or just after it.
+enum class KillAtCut { Never, Before, After };
+KillAtCut killAtTheCut = KillAtCut::Never;
 
 // A start in a process of its own, which dies when it would write beyond that many bytes, or else as it has played.
 int StartUntilKilled(const fs::path& folder, std::optional<rlim_t> room = std::nullopt,
@@ -790,11 +795,11 @@ protected:
         _killed = CommitAndKill();
     }
 
-    Saves CommitAndKill() {
+    Saves CommitAndKill(int commits = 5) {
         const Saves before{Content(_file)};
         EXPECT_EQ(StartUntilKilled(_data, std::nullopt,
-                                   [](Preferences& store) {
-                                       for (int coins = 2; coins <= 6; ++coins) {
+                                   [commits](Preferences& store) {
+                                       for (int coins = 2; coins <= commits + 1; ++coins) {
                                            store.SetInt("Coins", coins);
                                            store.Commit();
                                        }
@@ -807,12 +812,22 @@ protected:
     fs::path IndexOf() const { return _file.string() + "-shm"; }
 
     // Without an index when it is empty.
-    void StartWith(const Saves& saves) {
+    void Lay(const Saves& saves) {
         Folder().Write(_file, saves.database);
         Folder().Write(LogOf(), saves.log);
         fs::remove(IndexOf());
         if (!saves.index.empty()) Folder().Write(IndexOf(), saves.index);
+    }
+    void StartWith(const Saves& saves) {
+        Lay(saves);
         RestartEngine();
+    }
+
+    // The saves, and all that was kept of them, are gone.
+    void Clear() const {
+        for (const auto& entry : fs::directory_iterator(_data)) {
+            if (entry.path().filename().string().starts_with(Preferences::kFileName)) fs::remove(entry.path());
+        }
     }
 
     Saves _killed;
@@ -867,5 +882,121 @@ TEST_F(LogBehindItsIndexTest, ALogWithoutAnIndexOfItsOwnIsReadWithoutAWord) {
     }
 }
 
+// A start killed as it cuts a damaged log: before the cut, or after it, before SQLite makes the log's index anew. The
+// next start tells of the one copy, once, and reads what comes before the damage.
+TEST_F(LogBehindItsIndexTest, AKillAtTheCutOfADamagedLogLeavesOneCopyToldOnce) {
+    std::string flipped = _killed.log;
+    flipped[kHeader + kFrame + 24 + 100] ^= 1;  // the second commit's page
+    const std::tuple<std::string, std::size_t, int> cases[] = {
+        {flipped, kHeader + kFrame, 2},
+        {_killed.log.substr(0, 8372), kHeader + 2 * kFrame, 3},
+    };
+    const fs::path kept = LogOf().string() + ".damaged-1";
+    for (const auto& [log, length, coins] : cases) {
+        for (const KillAtCut kill : {KillAtCut::Before, KillAtCut::After}) {
+            const std::string where =
+                fmt::format("{} bytes, killed {} the cut", log.size(), kill == KillAtCut::Before ? "before" : "after");
+            Clear();
+            Lay({_killed.database, log, _killed.index});
+            killAtTheCut = kill;
+            EXPECT_EQ(StartUntilKilled(_data), SIGKILL) << where;
+            killAtTheCut = KillAtCut::Never;
+            ASSERT_EQ(fs::file_size(LogOf()), kill == KillAtCut::Before ? log.size() : length) << where;
+            RestartEngine();
+            EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept), Not(HasSubstr("\n"))))
+                << where;
+            EXPECT_TRUE(Content(kept) == log) << where;
+            EXPECT_FALSE(fs::exists(LogOf().string() + ".damaged-2")) << where;
+            EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
+            StopEngine();
+        }
+    }
+}
+
+// A log too short for its header has no salts to match its index with, but SQLite empties or removes a log only once a
+// checkpoint has copied all of it into the file: an index that counts frames which the file lacks has lost them.
+TEST_F(LogBehindItsIndexTest, ALogCutShortOfItsHeaderIsToldWhenItsIndexCountsWhatTheFileLacks) {
+    Clear();
+    Lay({_killed.database});
+    const Saves thirty = CommitAndKill(30);
+    ASSERT_EQ(thirty.log.size(), kHeader + 30 * kFrame);
+    // A kill after a checkpoint, once as SQLite leaves the log and once after it has emptied it.
+    const auto checkpointed = [&](const char* mode) {
+        Clear();
+        Lay({_killed.database});
+        Database database(_file, Database::Access::Write);
+        database.Run("PRAGMA journal_mode = WAL");
+        database.Run("UPDATE preferences SET value = 8 WHERE key = 'Coins'");
+        database.Run(mode);
+        return Saves{Content(_file), Content(LogOf()), Content(IndexOf())};
+    };
+    const Saves copied = checkpointed("PRAGMA wal_checkpoint(PASSIVE)"),
+                emptied = checkpointed("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_EQ(emptied.log, "");
+    std::string torn = _killed.index;  // as a writer leaves it between its two copies of the header
+    torn[48 + 16] ^= 1;
+
+    struct Case {
+        const char* index;
+        Saves saves;
+        bool isTold;
+        int coins;
+    };
+    std::vector<Case> cases;
+    for (const std::size_t cut : {0, 1, 8, 16, 20, 24, 31}) {
+        const auto cutShort = [cut](const Saves& saves) {
+            return Saves{saves.database, saves.log.substr(0, cut), saves.index};
+        };
+        cases.push_back({"one of 5 frames", cutShort(_killed), true, 1});
+        cases.push_back({"one of 30 frames", cutShort(thirty), true, 1});
+        cases.push_back({"none", cutShort({_killed.database, _killed.log}), false, 1});
+        cases.push_back({"a torn one", cutShort({_killed.database, _killed.log, torn}), false, 1});
+        cases.push_back({"one that a checkpoint copied", cutShort(copied), false, 8});
+    }
+    cases.push_back({"one that a checkpoint emptied the log for", emptied, false, 8});
+    for (const auto& [index, saves, isTold, coins] : cases) {
+        const std::string where = fmt::format("a log of {} bytes, and as its index {}", saves.log.size(), index);
+        const test::LogCapture logged;
+        Clear();
+        StartWith(saves);
+        const fs::path kept = LogOf().string() + ".damaged-1";
+        if (isTold) {
+            EXPECT_THAT(ReadNotice(), AllOf(HasSubstr("may be missing"), HasSubstr(kept))) << where;
+            EXPECT_THAT(logged.Errors(), Contains(HasSubstr("ends before commits that its index counts"))) << where;
+            EXPECT_TRUE(fs::exists(kept) && Content(kept) == saves.log) << where;
+        } else {
+            EXPECT_FALSE(Store().TakeNotice()) << where;
+            EXPECT_FALSE(fs::exists(kept)) << where;
+        }
+        EXPECT_EQ(Store().GetInt("Coins"), coins) << where;
+        StopEngine();
+    }
+}
+
+// A damaged file goes aside with its log. SQLite makes the next file's log, empty, before it makes the index anew: a
+// kill in between must not leave the old index to count commits lost from it.
+TEST_F(LogBehindItsIndexTest, TheIndexOfALogSetAsideIsNotTakenForTheNextLogs) {
+    std::string spoilt = _killed.database;
+    spoilt[0] = 'Z';
+    Clear();
+    Lay({spoilt, _killed.log, _killed.index});
+    EXPECT_EQ(StartUntilKilled(_data), SIGKILL);
+    ASSERT_FALSE(fs::exists(LogOf()));
+    Folder().Write(LogOf(), "");
+    RestartEngine();
+    EXPECT_THAT(ReadNotice(), AllOf(HasSubstr(_file.string() + ".damaged-1"), Not(HasSubstr("may be missing"))));
+    EXPECT_FALSE(fs::exists(LogOf().string() + ".damaged-1"));
+}
+
 }  // namespace
 }  // namespace halvane::engine
+
+// How the C++ library cuts a file: here it kills a start where a test asks it to.
+extern "C" int truncate(const char* file, off_t length) noexcept {
+    using halvane::engine::KillAtCut, halvane::engine::killAtTheCut;
+    static auto* const cut = reinterpret_cast<int (*)(const char*, off_t)>(dlsym(RTLD_NEXT, "truncate"));
+    if (killAtTheCut == KillAtCut::Before) std::raise(SIGKILL);
+    const int result = cut(file, length);
+    if (killAtTheCut == KillAtCut::After) std::raise(SIGKILL);
+    return result;
+}
