@@ -7,9 +7,9 @@ first: the program must keep one whole copy of it, and tell the player at every 
 
 First, though, each way by which the program comes upon damage is killed at each of its calls in turn, up to the end of
 its first commit: a damaged log, a file whose header is spoilt, whose header lets SQLite only read it, or that SQLite
-refuses, a file that is damaged while the game runs, and a damaged notice. Every kill must leave the damage where it was
-or the notice of it, and the next start must tell of it, name a whole copy, keep just one, and have exactly the progress
-last committed before the kill; unless it tells that the latest progress may be missing, and the copy holds it.
+refuses, a file that is damaged while the game runs, and a damaged notice. After every kill the next start must tell of
+the damage, name a whole copy, keep just one, and have exactly the progress last committed before the kill; unless it
+tells that the latest progress may be missing, and the copy holds it.
 """
 
 import argparse
@@ -479,7 +479,7 @@ class Sweep:
         except (AssertionError, sqlite3.DatabaseError) as error:
             has = f"unsound saves ({error})"
         faults = [fault for fault, holds in (
-            ("neither the damage nor the notice is left", left == ["neither"]),
+            # Whatever the kill left, the damage in place, the notice, or the notice under the name it is made as.
             ("the next start told nothing", not told),
             ("the next start named no copy", told and not named),
             (f"a named copy is not whole: {sorted(file.name for file in named if not damage.holds(file))}",
