@@ -5,9 +5,11 @@ The saves must be intact, hold everything that the finished frames did, and hold
 coins, no skin without its price. Each run goes on from what the last kill left. Now and then a bit of the log is flipped
 first: the program must keep one whole copy of it, and tell the player at every start until they tap the popup away.
 
-First, though, each way by which a start comes upon damage is killed at each of its writes in turn: a damaged log, a
-damaged file, and a file that is damaged while the game runs. Every kill must leave the damage where it was or the
-notice of it, and the next start must tell of it and name a whole copy.
+First, though, each way by which the program comes upon damage is killed at each of its calls in turn, up to the end of
+its first commit: a damaged log, a file whose header is spoilt, whose header lets SQLite only read it, or that SQLite
+refuses, a file that is damaged while the game runs, and a damaged notice. After every kill the next start must tell of
+the damage, name a whole copy, keep just one, and have exactly the progress last committed before the kill; unless it
+tells that the latest progress may be missing, and the copy holds it.
 """
 
 import argparse
@@ -51,14 +53,25 @@ FRAME_SECONDS, COMMIT_SECONDS = 1e-3, 1e-4  # roughly; nothing that is checked d
 DEAL = re.compile("TrackLevelComplete|TrackSkinUnlocked|TrackCurrencyReceived")
 TOLD = re.compile("Your latest progress may be missing|Telling again what the player has not seen")
 SEEN = "The player has seen what was told of the saves"
-# The ways to damage, and where the program's way through each begins and ends: in start-up, or in the first commit.
-SWEEP = {"a damaged log": "start-up", "a damaged file": "start-up", "a file damaged in play": "commit"}
-DAMAGE_TOLD = re.compile("Your latest progress may be missing|Your saved progress was damaged|"
-                         "The file with your progress was damaged|Telling again what the player has not seen")
-KEPT = re.compile(r"kept as (\S+)")
-SWEEP_FRAMES = 10  # that a start after a kill runs, past its first commit
+# The ways to damage, and the frames that a start finishes before it is done: none for damage that the start finds, one
+# for damage that the first commit finds in play.
+SWEEP = {"a damaged log": 0, "a spoilt header": 0, "a header that lets SQLite only read": 0,
+         "a header that SQLite refuses": 0, "a file damaged in play": 1, "a damaged notice": 0}
 SQLITE_MAGIC, SPOILT_MAGIC = b"SQLite format 3\0", b"Not a database!\0"
-SPOILT_PROGRESS = {"Belvex.CompletedLevels": 1, "Game.Currency": 29}  # in the file whose header is spoilt
+# Where each damages the file's header, and with what: the magic, or the oldest format that may write it, or read it.
+HEADERS = {"a spoilt header": (0, SPOILT_MAGIC), "a header that lets SQLite only read": (18, b"\3"),
+           "a header that SQLite refuses": (19, b"\3"), "a file damaged in play": (0, SPOILT_MAGIC)}
+UNREADABLE = {"a spoilt header", "a header that SQLite refuses"}  # a start takes these for lost, and starts afresh
+DAMAGED_NOTICE = b"Your saved progress was damaged \0\1\2\n"  # not text
+PROGRESS = {"Belvex.CompletedLevels": 1, "Game.Currency": 29}  # the last commit of the damaged saves
+DAMAGE_TOLD = re.compile("Your latest progress may be missing|Your saved progress was damaged|"
+                         "The file with your progress was damaged|Part of the saves was damaged|"
+                         "Telling again what the player has not seen")
+LOST = re.compile("Your latest progress may be missing|Your saved progress was damaged, so the game starts afresh")
+KEPT = re.compile(r"kept as (\S+)")
+LOG_WRITE = re.compile(r"(pwrite64|write|writev) \S+-wal")  # of a commit, to the log of a file, not to a copy
+SWEEP_FRAMES = 10  # that a start after a kill runs, past its first commit
+LONGEST_SWEEP = 40  # frames, by which the first commit has long been made
 
 
 def make_assets(folder):
@@ -291,28 +304,61 @@ def frames(count):
     return lambda stop: "go" if stop.startswith("@write") or next(finished) < count else None
 
 
-def spoil_header(file):
-    """Gives the file a header that SQLite refuses."""
-    file.write_bytes(SPOILT_MAGIC + file.read_bytes()[len(SPOILT_MAGIC):])
+def progress(saves, prices):
+    """What the player has: levels won, coins with those owed, and the skins that were paid for."""
+    coins = sum(saves.get("Game.Currency" + part, 0) for part in ("", ".UnpaidWin", ".Uncollected"))
+    skins = sorted(prices.keys() & set(saves.get("Belvex.Skin.Unlocked", "").split(", ")))
+    return {"levels": saves.get("Belvex.CompletedLevels", 0), "coins": coins, "skins": skins}
 
 
-def holds_spoilt_progress(file):
-    """Whether the file has the spoilt header, and behind it, with its log, the progress. SQLite may have copied the log
-    into it, before it found the header."""
-    if not file.is_file() or not file.read_bytes().startswith(SPOILT_MAGIC):
+def commit(file, values, keeps_log):
+    """Commits the values, and leaves the log and its index as a kill does; or else copied into the file."""
+    companions = [file.with_name(file.name + end) for end in ("", "-wal", "-shm")]
+    with tempfile.TemporaryDirectory(dir=file.parents[1]) as copy, \
+            contextlib.closing(sqlite3.connect(file, isolation_level=None)) as database:
+        database.execute("PRAGMA journal_mode = WAL")
+        database.executemany("INSERT OR REPLACE INTO preferences VALUES (?, ?)", values.items())
+        for companion in companions:
+            if keeps_log and companion.exists():
+                shutil.copy(companion, copy)
+        database.close()  # which copies the log into the file
+        for companion in companions:
+            if keeps_log and (kept := pathlib.Path(copy) / companion.name).exists():
+                shutil.copy(kept, companion)
+
+
+def spoil(file, at, spoilt):
+    file.write_bytes(file.read_bytes()[:at] + spoilt + file.read_bytes()[at + len(spoilt):])
+
+
+def holds_progress(file, at, spoilt, original):
+    """Whether the file has the damage, and behind it, with its log, the progress. SQLite may have copied the log into
+    it, before it found the damage."""
+    if not file.is_file() or file.read_bytes()[at:at + len(spoilt)] != spoilt:
         return False
     with tempfile.TemporaryDirectory(dir=file.parent) as copy:
         mended = pathlib.Path(copy) / "preferences.db"
-        mended.write_bytes(SQLITE_MAGIC + file.read_bytes()[len(SQLITE_MAGIC):])
+        shutil.copy(file, mended)
+        spoil(mended, at, original)
         if (log := file.with_name(file.name + "-wal")).exists():
             shutil.copy(log, mended.with_name(mended.name + "-wal"))
         with contextlib.suppress(AssertionError, sqlite3.DatabaseError):
-            return Player.read_saves(mended).items() >= SPOILT_PROGRESS.items()
+            return Player.read_saves(mended).items() >= PROGRESS.items()
     return False
 
 
+class Damage:
+    """The saves to start from, the file in them that holds the damage, and whether a file holds the same. The progress
+    last committed before the damage was found, what a start through the damage keeps, and what a start has that tells
+    that the latest progress may be missing."""
+
+    def __init__(self, saves, name, holds, committed, kept, lost):
+        self.saves, self.name, self.holds = saves, name, holds
+        self.committed, self.kept, self.lost = committed, kept, lost
+
+
 class Sweep:
-    """Each kind of damage, and what each kill on the program's way through it left."""
+    """Each kind of damage, and what a kill at each call on the program's way through it left."""
 
     def __init__(self, command, environment, folder, prices):
         self.command, self.environment, self.folder, self.prices = command, environment, folder, prices
@@ -323,82 +369,129 @@ class Sweep:
         return Player(self.command, self.environment, self.folder / re.sub(r"\W+", "-", name), self.prices, saves)
 
     def damage(self, kind):
-        """Returns the saves to start from, the file that holds the damage, and whether a file holds the same."""
         player = self.player(f"{kind}, the saves")
+        file = player.file
         if kind == "a damaged log":
             player.run(frames(100))
+            # The damage comes in front of this commit, so the progress is lost with it, and told.
+            commit(file, PROGRESS, keeps_log=True)
+            committed = progress(player.look_at_saves(), self.prices)
             require(player.damage_log(random.Random(kind)), "The log has too few commits to damage")
             damaged = player.damaged_logs[-1]
+            return Damage(file.parent, f"{file.name}-wal", lambda copy: copy.is_file() and copy.read_bytes() == damaged,
+                          committed, *[progress(player.saves, self.prices)] * 2)
+        # SQLite reads the first page from the log when the log holds it, and then does not see damage to the header.
+        commit(file, PROGRESS, keeps_log=kind not in ("a header that lets SQLite only read",
+                                                        "a header that SQLite refuses"))
+        file.with_name(file.name + "-shm").unlink(missing_ok=True)
+        committed = progress(player.look_at_saves(), self.prices)
+        if kind == "a damaged notice":
+            notice = file.with_name(file.name + ".notice")
+            notice.write_bytes(DAMAGED_NOTICE)
+            return Damage(file.parent, notice.name, lambda copy: copy.is_file() and copy.read_bytes() == DAMAGED_NOTICE,
+                          committed, committed, committed)
+        at, spoilt = HEADERS[kind]
+        original = file.read_bytes()[at:at + len(spoilt)]
+        if SWEEP[kind] == 0:
+            spoil(file, at, spoilt)
+        # A start reads a file that SQLite may only read, and starts afresh from the others, damage in play among them.
+        afresh = progress({}, self.prices)
+        return Damage(file.parent, file.name, lambda copy: holds_progress(copy, at, spoilt, original), committed,
+                      afresh if kind in UNREADABLE else committed,
+                      committed if kind == "a header that lets SQLite only read" else afresh)
 
-            def holds_damage(file):
-                return file.is_file() and file.read_bytes() == damaged
-            return player.file.parent, f"{player.file.name}-wal", holds_damage
-        # The progress is in the log, which SQLite reads before the file's header.
-        log = player.file.with_name(player.file.name + "-wal")
-        with tempfile.TemporaryDirectory(dir=self.folder) as copy, \
-                contextlib.closing(sqlite3.connect(player.file, isolation_level=None)) as database:
-            database.execute("PRAGMA journal_mode = WAL")
-            database.executemany("INSERT OR REPLACE INTO preferences VALUES (?, ?)", SPOILT_PROGRESS.items())
-            # As a kill leaves them: closing would copy the log into the file.
-            for file in (player.file, log):
-                shutil.copy(file, copy)
-            database.close()
-            for file in (player.file, log):
-                shutil.copy(pathlib.Path(copy) / file.name, file)
-        player.file.with_name(player.file.name + "-shm").unlink(missing_ok=True)
-        if kind == "a damaged file":
-            spoil_header(player.file)
-        return player.file.parent, player.file.name, holds_spoilt_progress
+    def go_through(self, kind, damage, stop):
+        """Runs a start through the damage to the end of its first commit, and kills it before that many calls that
+        change the saves, if it gets so far. Returns the player, the calls (the frame of each, and what it is), the
+        saves after each frame that wrote to a log, and the call killed at."""
+        player = self.player(f"{kind}, kill {stop}", damage.saves)
+        calls, saves = [], {}
+        state = {"frames": 0, "killed at": None}
+
+        def answer(line):
+            frame = state["frames"]
+            if line.startswith("@write") and frame >= SWEEP[kind]:
+                if len(calls) == stop:
+                    state["killed at"] = line.removeprefix("@write ")
+                    return None
+                calls.append((frame, line.removeprefix("@write ")))
+            elif line == "@frame":
+                has_committed = any(LOG_WRITE.fullmatch(call) for _, call in calls)
+                if any(at == frame and LOG_WRITE.fullmatch(call) for at, call in calls):
+                    saves[frame] = player.look_at_saves()
+                state["frames"] += 1
+                if state["frames"] == SWEEP[kind]:
+                    spoil(player.file, *HEADERS[kind])
+                if state["frames"] > SWEEP[kind] and has_committed or state["frames"] == LONGEST_SWEEP:
+                    return None
+            return "go"
+
+        player.run(answer)
+        return player, calls, saves, state["killed at"]
+
+    def committed(self, damage, calls, saves):
+        """The progress last committed before each call, and after the last. A frame commits once at most, and its
+        commit is made with its last write to a log: before that, the progress is that of the commit before."""
+        ends = {}  # of each frame's commit
+        for index, (frame, call) in enumerate(calls):
+            if LOG_WRITE.fullmatch(call):
+                ends[frame] = index
+        committed, before = damage.committed, []
+        for index, (frame, _) in enumerate(calls):
+            before.append(committed)
+            if ends.get(frame) == index:
+                committed = progress(saves[frame], self.prices)
+        return before, committed
 
     def run(self, kind):
-        """Returns how many writes there are on the way through the damage."""
-        saves, name, holds_damage = self.damage(kind)
-        for stop in itertools.count():
-            player = self.player(f"{kind}, kill {stop}", saves)
-            state = {"writes": 0, "frames": 0, "killed at": None}
-            # The damage in play comes at the end of the first frame, well before the first commit.
-            starts = 0 if SWEEP[kind] == "start-up" else 1
+        """Returns how many calls there are on the way through the damage."""
+        damage = self.damage(kind)
+        player, calls, saves, _ = self.go_through(kind, damage, None)
+        before, after = self.committed(damage, calls, saves)
+        if after != damage.kept:
+            self.faults.append(f"{kind}, not killed: the start kept {after}, and {damage.kept} was due")
+        self.audit(kind, damage, player, "no call: it was not killed", after)
+        for stop, (_, call) in enumerate(calls):
+            player, _, _, killed_at = self.go_through(kind, damage, stop)
+            if killed_at != call:
+                self.faults.append(f"{kind}, call {stop}: the way has changed, to {killed_at} where {call} was")
+                continue
+            self.audit(kind, damage, player, f"call {stop}, {call}", before[stop])
+        return len(calls)
 
-            def answer(line):
-                # SQLite builds the log's index anew from the log, so a kill in a write to it is one before the next.
-                if line.startswith("@write") and state["frames"] >= starts and not line.endswith("-shm"):
-                    if state["writes"] == stop:
-                        state["killed at"] = line.removeprefix("@write ")
-                        return None
-                    state["writes"] += 1
-                elif line == "@frame":
-                    state["frames"] += 1
-                    if state["frames"] == starts:
-                        spoil_header(player.file)
-                    if state["frames"] > starts and state["writes"]:
-                        return None
-                return "go"
-
-            player.run(answer)
-            if state["killed at"] is None:
-                return stop
-            self.audit(kind, player, name, holds_damage, state["killed at"])
-
-    def audit(self, kind, player, name, holds_damage, call):
+    def audit(self, kind, damage, player, call, committed):
+        """The next start must tell of the damage, name whole copies of it, one in all, and have the progress last
+        committed before the kill: or else tell that the latest progress may be missing, and what the copy holds."""
+        folder = player.file.parent
         notice = player.file.with_name(player.file.name + ".notice")
-        left = [what for what, holds in (("the damage in place", holds_damage(player.file.with_name(name))),
+        left = [what for what, holds in (("the damage in place", damage.holds(folder / damage.name)),
                                          ("the notice", notice.exists())) if holds] or ["neither"]
         lines = player.run(frames(SWEEP_FRAMES))
         told = [line for line in lines if DAMAGE_TOLD.search(line)]
-        kept = {player.file.with_name(pathlib.Path(found).name) for line in told for found in KEPT.findall(line)}
-        whole = any(map(holds_damage, kept))
+        named = {folder / pathlib.Path(found).name for line in told for found in KEPT.findall(line)}
+        is_lost = any(LOST.search(line) and KEPT.search(line) for line in told)
+        copy_name = re.compile(re.escape(damage.name) + r"\.damaged-\d+")
+        copies = [file for file in folder.iterdir() if copy_name.fullmatch(file.name)]
         self.kills.append((kind, call, " and ".join(left), "told" if told else "nothing told"))
         errors = [line.strip() for line in lines if re.match(r"\[(ERROR|FATAL)\]", line) and line not in told]
-        fault = ("neither the damage nor the notice is left" if left == ["neither"] else
-                 "the next start told nothing" if not told else
-                 "the next start named no whole copy" if not whole else
-                 errors[0] if errors else None)
         try:
-            player.look_at_saves()
+            has = progress(player.look_at_saves(), self.prices)
         except (AssertionError, sqlite3.DatabaseError) as error:
-            fault = fault or f"the saves are unsound: {error}"
-        if fault:
-            self.faults.append(f"{kind}, killed at {call}: {fault}")
+            has = f"unsound saves ({error})"
+        faults = [fault for fault, holds in (
+            # Whatever the kill left, the damage in place, the notice, or the notice under the name it is made as.
+            ("the next start told nothing", not told),
+            ("the next start named no copy", told and not named),
+            (f"a named copy is not whole: {sorted(file.name for file in named if not damage.holds(file))}",
+             not all(map(damage.holds, named))),
+            (f"not one whole copy is left, but {sorted(file.name for file in copies)}",
+             len(copies) != 1 or not damage.holds(copies[0])),
+            (f"a part is left: {sorted(file.name for file in folder.glob('*.part'))}", any(folder.glob("*.part"))),
+            (f"the player has {has}, where {committed} was committed", has != committed and not (
+                is_lost and has == damage.lost)),
+            (errors[0] if errors else "", errors)) if holds]
+        if faults:
+            self.faults.append(f"{kind}, killed at {call}: {'; '.join(faults)}")
 
 
 def main():
@@ -420,7 +513,7 @@ def main():
         command = [options.program, "--verbose", "--assets", folder / "assets"]
         sweep = Sweep(command, environment, folder / "sweep", prices)
         for kind in SWEEP:
-            totals[f"writes on the way through {kind}"] = sweep.run(kind)
+            totals[f"calls on the way through {kind}"] = sweep.run(kind)
         totals.update(f"kills on the way through {kind} that left {left}" for kind, _, left, _ in sweep.kills)
         if sweep.faults:
             sys.exit("\n".join(sweep.faults))

@@ -1,8 +1,9 @@
 // Preloaded into the real program by kill_test.py, which then knows exactly where the program stands.
 //
-// At the end of each frame, and before each call that changes the saves, a copy of them or the notice beside them (a
-// write, a rename or a cut), it prints "@frame" or "@write" among the log's lines and waits for an answer: "go";
-// "escape"; "down", "move" or "up" with a point of the 540x960 screen; or "finish", after which writes no longer wait.
+// At the end of each frame, and before each call that changes the saves, the index of their log, a copy of them or the
+// notice beside them (a write, a rename, a cut or a removal), it prints "@frame" or "@write" among the log's lines and
+// waits for an answer: "go"; "escape"; "down", "move" or "up" with a point of the 540x960 screen; or "finish", after
+// which writes no longer wait.
 // "@write" is followed by the call and the name of the file, such as "@write pwrite64 preferences.db-wal". Each frame
 // takes a thirtieth of a second by the program's clock, so what happens does not depend on the machine's load.
 #include <chrono>
@@ -112,9 +113,26 @@ int rename(const char* from, const char* to) {
     return Original(rename, "rename")(from, to);
 }
 
+// How the C++ library removes a file, and how SQLite does.
+int remove(const char* file) {
+    AskBefore("remove", SavesName(file));
+    return Original(remove, "remove")(file);
+}
+
+int unlink(const char* file) {
+    AskBefore("unlink", SavesName(file));
+    return Original(unlink, "unlink")(file);
+}
+
 int truncate(const char* file, off_t length) {
     AskBefore("truncate", SavesName(file));
     return Original(truncate, "truncate")(file, length);
+}
+
+// How SQLite cuts its files: the first to open the log's index empties it, for one, before it makes it anew.
+int ftruncate64(int file, off64_t length) {
+    AskBefore("ftruncate64", SavesName(file));
+    return Original(ftruncate64, "ftruncate64")(file, length);
 }
 
 // The other threads, the sound's among them, keep the real time.
