@@ -17,10 +17,13 @@ namespace {
 CLI::Validator Seconds(double least, double most) {
     return CLI::Validator(
         [=](const std::string& text) -> std::string {
+            // A sign in front is no more than the number, as it is to the conversion that follows.
+            std::string_view number = text;
+            if (number.starts_with('+') && !number.starts_with("+-")) number.remove_prefix(1);
             double seconds = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seconds);
             const bool outOfRange = error == std::errc::result_out_of_range;
-            if ((error != std::errc() && !outOfRange) || end != text.data() + text.size() || std::isnan(seconds)) {
+            if ((error != std::errc() && !outOfRange) || end != number.data() + number.size() || std::isnan(seconds)) {
                 return fmt::format("{} is not a number", text);
             }
             if (outOfRange || seconds < least || seconds > most) {

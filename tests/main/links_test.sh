@@ -47,7 +47,8 @@ if [[ -n ${throttler:-} ]]; then
 fi
 kill -STOP "$game"
 waited=$SECONDS
-output=$("$program" --hand-over-wait 0.3 'belvex://open?level=8' 2>&1) && fail "A stopped game took a link: $output"
+# A sign in front of the number is taken, as the conversion takes it.
+output=$("$program" --hand-over-wait +0.3 'belvex://open?level=8' 2>&1) && fail "A stopped game took a link: $output"
 ((SECONDS - waited < 5)) || fail "The start waited $((SECONDS - waited)) s for the stopped game"
 [[ $output == *"did not answer within 0.3 s, so its link was not handed over"* ]] || fail "It said: $output"
 

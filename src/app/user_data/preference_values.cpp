@@ -21,7 +21,7 @@ std::string PreferenceKey::Resolve() const {
 }
 
 int LoadPreference(std::string_view key, int fallback) {
-    return Preferences::Instance().GetClampedInt(key, fallback);
+    return Preferences::Instance().GetInt(key, fallback);
 }
 
 float LoadPreference(std::string_view key, float fallback) {
@@ -30,7 +30,7 @@ float LoadPreference(std::string_view key, float fallback) {
 
 bool LoadPreference(std::string_view key, bool fallback) {
     // Only 1 is true, so a number beyond the range of int is false, not missing.
-    return Preferences::Instance().GetClampedInt(key, fallback ? 1 : 0) == 1;
+    return Preferences::Instance().GetInt(key, fallback ? 1 : 0) == 1;
 }
 
 std::string LoadPreference(std::string_view key, const std::string& fallback) {

@@ -47,6 +47,12 @@ std::string InPlainWords(const std::runtime_error& error, const std::filesystem:
     return fmt::format("Something went wrong while {} {}.", isWriting ? "writing to" : "reading", place.string());
 }
 
+// The file that the call failed on, where the error names one.
+std::filesystem::path FailedFile(const std::runtime_error& error, const std::filesystem::path& fallback) {
+    const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    return system && !system->path1().empty() ? system->path1() : fallback;
+}
+
 template <class T>
 const T* FindAs(const StoredValues& values, std::string_view key) {
     const auto found = values.find(key);
@@ -73,11 +79,6 @@ Preferences::Preferences(std::filesystem::path folder) : _folder(std::move(folde
 Preferences::~Preferences() = default;
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto* value = FindAs<std::int64_t>(_values, key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
-}
-
-int Preferences::GetClampedInt(std::string_view key, int fallback) const {
     const auto* value = FindAs<std::int64_t>(_values, key);
     if (!value) return fallback;
     return static_cast<int>(
@@ -147,17 +148,11 @@ void Preferences::Load() {
         try {
             Replace(path, "a kill cut short the rewrite of the file");
         } catch (const std::runtime_error& error) {
+            // They hold the progress, not the file in its place, if one is: each commit tries again to put them there.
             LogError("Cannot put the values written anew in place of the damaged file: {}", error.what());
-            // With the old one in place, the first commit tries again; without it, the new one holds the progress.
-            if (!std::filesystem::exists(path)) {
-                _mayWrite = false;
-                Report(fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game "
-                                   "is started again.",
-                                   InPlainWords(error, _folder, true)),
-                       error.what());
-                _values = PreferenceFile::Read(PreferenceFile::AnewOf(path));
-                return;
-            }
+            _values = PreferenceFile::Read(PreferenceFile::AnewOf(path));
+            _needsRewrite = true;
+            return;
         }
     }
     // Before anything opens the file, because SQLite would drop the damaged part of the log and then overwrite it.
@@ -237,7 +232,7 @@ void Preferences::KeepDamagedLog(const std::filesystem::path& file, std::uintmax
         Report(
             fmt::format("Your progress cannot be saved. {} Nothing is saved until it can be, and the game is started "
                         "again.",
-                        InPlainWords(error, PreferenceFile::LogOf(file), true, "file")),
+                        InPlainWords(error, FailedFile(error, PreferenceFile::LogOf(file)), true, "file")),
             fmt::format("{}; {}", cause, error.what()));
     }
 }
@@ -246,7 +241,11 @@ void Preferences::Write() {
     const auto path = _folder / kFileName;
     if (!_lock->IsHeld()) _lock = std::make_unique<FolderLock>(_folder);
     try {
-        if (!_file) _file = std::make_unique<PreferenceFile>(path);
+        if (!_file) {
+            // A swap that failed left them: no file may be made in their place, nor the damaged one written.
+            if (std::filesystem::exists(PreferenceFile::AnewOf(path))) Replace(path, "the values written anew wait");
+            _file = std::make_unique<PreferenceFile>(path);
+        }
         if (_needsRewrite) {
             _file->ReplaceAll(_values);
         } else {

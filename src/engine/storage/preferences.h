@@ -28,10 +28,9 @@ public:
     // Saves nothing: what was not committed belongs to an unfinished frame.
     ~Preferences();
 
-    // The fallback also stands in for a stored value of another type, or one that the type cannot hold.
+    // The fallback also stands in for a stored value of another type. An integer beyond the range of int reads as the
+    // nearer end of it; a float that a float cannot hold reads as the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
-    // The same, but an integer beyond the range of int reads as the nearer end of it.
-    int GetClampedInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }

@@ -23,9 +23,9 @@ void Migrate(std::string_view suffix) {
     engine::Preferences& preferences = engine::Preferences::Instance();
     const std::string oldKey = "Game" + std::string(suffix);
     if (!preferences.HasKey(oldKey)) return;
-    const int old = preferences.GetClampedInt(oldKey);
+    const int old = preferences.GetInt(oldKey);
     preferences.DeleteKey(oldKey);
-    preferences.SetInt(GameKey(suffix), std::max(old, preferences.GetClampedInt(GameKey(suffix), old)));
+    preferences.SetInt(GameKey(suffix), std::max(old, preferences.GetInt(GameKey(suffix), old)));
 }
 
 int LoadCounter(const std::string& key) {

@@ -41,8 +41,8 @@ bool CombineCSVsMigration(Preferences& store, const Keys& keys) {
 
 void MigrateSkinProgress(Preferences& store, const Keys& keys) {
     if (!store.HasKey(keys.Old)) return;
-    const int old = store.GetClampedInt(keys.Old);
-    store.SetInt(keys.New, std::max(old, store.GetClampedInt(keys.New, old)));
+    const int old = store.GetInt(keys.Old);
+    store.SetInt(keys.New, std::max(old, store.GetInt(keys.New, old)));
     store.DeleteKey(keys.Old);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -202,17 +203,21 @@ TEST_F(PreferencesTest, AFrameThatChangesNothingLeavesTheDiskAlone) {
     EXPECT_FALSE(Store().TakeNotice());
 }
 
-TEST_F(PreferencesTest, ValuesOfTheWrongTypeOrRangeReadAsTheFallback) {
+// An integer beyond the range of int is clamped rather than dropped: levels and coins stay as near as they can.
+TEST_F(PreferencesTest, ValuesOfTheWrongTypeOrRangeReadAsTheFallbackOrTheNearerEnd) {
     SaveCoinsAndStop(5);
     Database(_file, Database::Access::Write)
         .Run(
-            "INSERT INTO preferences VALUES ('Text', '12'), ('Wide', 4294967297), ('Real', 1e300), ('Blob', x'01'), "
-            "('Null', NULL)");
+            "INSERT INTO preferences VALUES ('Text', '12'), ('Wide', 4294967297), ('Low', -4294967297), ('Real', "
+            "1e300), ('Blob', x'01'), ('Null', NULL)");
     RestartEngine();
-    for (const char* key : {"Text", "Wide", "Real", "Blob", "Null"}) {
+    for (const char* key : {"Text", "Real", "Blob", "Null"}) {
         EXPECT_EQ(Store().GetInt(key, -1), -1) << key;
         EXPECT_EQ(Store().GetFloat(key, -1), -1) << key;
     }
+    EXPECT_EQ(Store().GetInt("Wide", -1), INT_MAX);
+    EXPECT_EQ(Store().GetInt("Low", -1), INT_MIN);
+    EXPECT_EQ(Store().GetFloat("Wide", -1), -1);
     EXPECT_EQ(Store().GetString("Coins", "none"), "none");
     EXPECT_EQ(Store().GetInt("Coins"), 5);
 }
@@ -447,6 +452,35 @@ TEST_F(PreferencesTest, ADamagedNoticeIsToldAfterAKillInItsSetAside) {
 }
 
 // Until the player can read it, what it holds must not be lost: nothing takes its place.
+// Once they are whole, the values written anew are the progress, even where they cannot take the damaged file's place.
+TEST_F(PreferencesTest, ValuesWrittenAnewAreThePlayersAlsoWhenTheyCannotBePutInPlace) {
+    SaveCoinsAndStop(8);
+    const std::string anew = Content(_file);
+    RestartEngine();
+    SaveCoinsAndStop(5);
+    std::string damaged = Content(_file);
+    damaged[18] = 3;
+    Folder().Write(_file, damaged);
+    Folder().Write(_file.string() + ".new", anew);
+    fs::permissions(_data, fs::perms(0555));
+    {
+        const AsOwner owner(_data);
+        RestartEngine();
+        EXPECT_EQ(Store().GetInt("Coins"), 8);
+        Store().SetInt("Coins", 9);
+        Step();
+        StopEngine();
+    }
+    fs::permissions(_data, fs::perms(0755));
+    RestartEngine();
+    EXPECT_EQ(Store().GetInt("Coins"), 8);
+    Store().SetInt("Coins", 10);
+    Step();
+    EXPECT_EQ(Content(_file.string() + ".damaged-1"), damaged);
+    RestartEngine();
+    EXPECT_EQ(Store().GetInt("Coins"), 10);
+}
+
 TEST_F(PreferencesTest, ANoticeThatCannotBeReadIsToldAndLeftAsItIs) {
     SaveCoinsAndStop(1);
     const fs::path notice = _file.string() + ".notice";

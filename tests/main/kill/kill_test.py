@@ -9,7 +9,8 @@ First, though, each way by which the program comes upon damage is killed at each
 its first commit: a damaged log, a file whose header is spoilt, whose header lets SQLite only read it, or that SQLite
 refuses, a file that is damaged while the game runs, and a damaged notice. After every kill the next start must tell of
 the damage, name a whole copy, keep just one, and have exactly the progress last committed before the kill; unless it
-tells that the latest progress may be missing, and the copy holds it.
+tells that the latest progress may be missing, or that the game starts afresh, and the copy holds it. Once the values of
+a damaged file are written anew, whole, that is no longer so.
 """
 
 import argparse
@@ -69,6 +70,7 @@ DAMAGE_TOLD = re.compile("Your latest progress may be missing|Your saved progres
                          "Telling again what the player has not seen")
 LOST = re.compile("Your latest progress may be missing|Your saved progress was damaged, so the game starts afresh")
 KEPT = re.compile(r"kept as (\S+)")
+ANEW_WHOLE = "rename preferences.db.new.part to preferences.db.new"  # the values of a damaged file, written anew
 LOG_WRITE = re.compile(r"(pwrite64|write|writev) \S+-wal")  # of a commit, to the log of a file, not to a copy
 SWEEP_FRAMES = 10  # that a start after a kill runs, past its first commit
 LONGEST_SWEEP = 40  # frames, by which the first commit has long been made
@@ -450,18 +452,21 @@ class Sweep:
         before, after = self.committed(damage, calls, saves)
         if after != damage.kept:
             self.faults.append(f"{kind}, not killed: the start kept {after}, and {damage.kept} was due")
-        self.audit(kind, damage, player, "no call: it was not killed", after)
+        # Once the values written anew are whole, they hold the progress, and nothing more may be lost.
+        whole = next((index for index, (_, call) in enumerate(calls) if call == ANEW_WHOLE), len(calls))
+        self.audit(kind, damage, player, "no call: it was not killed", after, whole == len(calls))
         for stop, (_, call) in enumerate(calls):
             player, _, _, killed_at = self.go_through(kind, damage, stop)
             if killed_at != call:
                 self.faults.append(f"{kind}, call {stop}: the way has changed, to {killed_at} where {call} was")
                 continue
-            self.audit(kind, damage, player, f"call {stop}, {call}", before[stop])
+            self.audit(kind, damage, player, f"call {stop}, {call}", before[stop], stop <= whole)
         return len(calls)
 
-    def audit(self, kind, damage, player, call, committed):
+    def audit(self, kind, damage, player, call, committed, may_lose):
         """The next start must tell of the damage, name whole copies of it, one in all, and have the progress last
-        committed before the kill: or else tell that the latest progress may be missing, and what the copy holds."""
+        committed before the kill: or else, where it may, tell that the latest progress may be missing, and what the
+        copy holds."""
         folder = player.file.parent
         notice = player.file.with_name(player.file.name + ".notice")
         left = [what for what, holds in (("the damage in place", damage.holds(folder / damage.name)),
@@ -488,7 +493,7 @@ class Sweep:
              len(copies) != 1 or not damage.holds(copies[0])),
             (f"a part is left: {sorted(file.name for file in folder.glob('*.part'))}", any(folder.glob("*.part"))),
             (f"the player has {has}, where {committed} was committed", has != committed and not (
-                is_lost and has == damage.lost)),
+                may_lose and is_lost and has == damage.lost)),
             (errors[0] if errors else "", errors)) if holds]
         if faults:
             self.faults.append(f"{kind}, killed at {call}: {'; '.join(faults)}")

@@ -10,6 +10,7 @@
 #include "engine/render/drawing_screen/number_writer.h"
 #include "engine/render/drawing_screen/refusal.h"
 #include "engine/render/drawing_screen/scanner.h"
+#include "engine/text/utf8.h"
 
 namespace halvane::engine::drawing_screen {
 
@@ -41,7 +42,7 @@ std::string ReadPath(std::string_view text, std::vector<Point>& points, SegmentC
         if (IsAsciiLetter(next)) {
             command = scanner.Next();
         } else if (command == ' ' || command == 'Z' || command == 'z') {
-            Refuse("the path cannot be read at \"{}\"", scanner.Rest().substr(0, 20));
+            Refuse("the path cannot be read at \"{}\"", StartWithin(scanner.Rest(), 20));
         }
         if (written.empty() && command != 'M' && command != 'm') Refuse("the path does not start with a move");
 

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/drawing_screen/bounds.h"
 #include "engine/render/drawing_screen/refusal.h"
+#include "engine/text/utf8.h"
 
 namespace halvane::engine::drawing_screen {
 namespace {
@@ -98,7 +99,7 @@ std::optional<double> Scanner::Number() {
 
 double Scanner::RequireNumber(std::string_view what) {
     if (const auto number = Number()) return *number;
-    Refuse("{} cannot be read at \"{}\"", what, Rest().substr(0, 20));
+    Refuse("{} cannot be read at \"{}\"", what, StartWithin(Rest(), 20));
 }
 
 std::optional<bool> Scanner::Flag() {

@@ -42,6 +42,9 @@ TEST(DrawingScannerTest, RefusesNumbersBeyondTheRasterisersReach) {
     EXPECT_EQ(Scanner("100000").Number(), 100'000);
     EXPECT_THAT([] { Scanner("x1").RequireNumber("the path"); },
                 testing::ThrowsMessage<Refusal>(HasSubstr("the path cannot be read at \"x1\"")));
+    // What it quotes ends before a character that it would cut in two.
+    EXPECT_THAT([] { Scanner("x" + std::string(18, 'y') + "\u00e9z").RequireNumber("the path"); },
+                testing::ThrowsMessage<Refusal>(testing::EndsWith("at \"x" + std::string(18, 'y') + "\"")));
 }
 
 TEST(DrawingScannerTest, ReadsFlagsWordsAndSeparators) {
