@@ -31,6 +31,8 @@ namespace halvane::belvex {
 //   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. At these bounds every level tried still played at
 //   fir's 60 frames; the rings are held closer, for 20 of them on one spot in the heaviest skin draw dearer than the
 //   tube. The stopper's radius and where the rings start did not change the frame rate, so they are not held here.
+//   The dearest level tried, in the smallest field that the camera frames, cost 1.6 times the processor time of the
+//   heaviest shipped level a frame, and even with shipped radii about 1.25 times.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
 inline constexpr std::size_t kMostRings = 20;
