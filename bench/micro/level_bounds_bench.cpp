@@ -7,6 +7,7 @@
 #include "engine/json/json.h"
 #include "engine/render/renderer.h"
 #include "games/belvex/level/level_files.h"
+#include "games/belvex/physics/physical_setup.h"
 #include "micro/support/percentiles.h"
 #include "micro/support/thread_time.h"
 #include "support/app_harness.h"
@@ -48,12 +49,18 @@ LevelDataContainer RingsSpreadAlongTheRod() {
     return level;
 }
 
-// The longest rod that may be, to and fro in rows across the near side of the field, where the camera is closest and
-// the rod covers the most of the screen; with as many rings as may be, on one spot.
+// The longest and thickest rod that may be, to and fro in rows across the near side of the smallest field that the
+// camera frames, where it comes closest and the rod covers the most of the screen; with as many rings as may be, as
+// big as may be, on one spot. In a real window this was the dearest of the levels tried at the bounds.
 LevelDataContainer RodBeforeTheCamera() {
     LevelDataContainer level = RingsOnOneSpot();
     level.TubePoints.clear();
-    const float size = level.Size;
+    level.TubeRadius = belvex::kMostTubeRadius;
+    for (belvex::RingData& ring : level.Rings) {
+        ring.RadiusBig = belvex::kMostRingRadius;
+        ring.RadiusSmall = belvex::kMostRingTubeRadius;
+    }
+    const float size = level.Size = belvex::FieldSize(0);
     // Every point lies within the field: 0.8 of its Size in front of the centre, and up to 0.4 of it to either side.
     const float depth = -0.8f * size, side = 0.4f * size;
     constexpr int kRows = 12;

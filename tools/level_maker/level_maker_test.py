@@ -1,6 +1,9 @@
 """Unsound and malformed shapes are refused, each for its own reason."""
 
 import unittest
+from unittest import mock
+
+import level as geometry
 
 from likeness import twins
 from make_levels import sound_level
@@ -34,6 +37,15 @@ class LevelMakerTest(unittest.TestCase):
         for description, reason in REFUSED:
             with self.subTest(reason), self.assertRaisesRegex(Refused, reason):
                 sound_level(description)
+
+    def test_radii_beyond_what_the_game_takes_are_refused(self):
+        for name, most, beyond in ("TUBE_RADIUS", 1, 1.01), ("RING_RADIUS", 1.5, 1.51), ("RING_TUBE_RADIUS", 0.4, 0.41):
+            with self.subTest(name):
+                with mock.patch.object(geometry, name, most):
+                    sound_level(HOOK)
+                with mock.patch.object(geometry, name, beyond), self.assertRaisesRegex(
+                        Refused, f"radius of {beyond} is more than the {most} that the game takes"):
+                    sound_level(HOOK)
 
     def test_a_rounded_polyline_is_its_lines_and_arcs_evenly_spaced(self):
         drawn = sound_level("rings 2\nstart 0 0 90\nline 4\narc 2 -90\nline 3").points

@@ -14,6 +14,9 @@ LARGEST_SIZE = 20  # beyond it the rings are too small to follow
 MOST_RINGS = 20
 MOST_TUBE_POINTS = 512
 MOST_ROD_LENGTH = 120
+MOST_TUBE_RADIUS = 1
+MOST_RING_RADIUS = 1.5
+MOST_RING_TUBE_RADIUS = 0.4
 
 
 def steps(length):
@@ -61,6 +64,12 @@ def check_rings(level):
     length = sum(abs(b - a) for a, b in zip(level.points, level.points[1:]))
     if length > MOST_ROD_LENGTH:
         raise Refused(f"its rod is {length:.1f} long, more than the {MOST_ROD_LENGTH} that the game takes")
+    # Read when checked, as the radii are this tool's settings rather than the shape's.
+    for name, radius, most in [("tube", geometry.TUBE_RADIUS, MOST_TUBE_RADIUS),
+                               ("rings", geometry.RING_RADIUS, MOST_RING_RADIUS),
+                               ("rings' tube", geometry.RING_TUBE_RADIUS, MOST_RING_TUBE_RADIUS)]:
+        if radius > most:
+            raise Refused(f"the {name} radius of {radius} is more than the {most} that the game takes")
 
 
 def check_rest(level):

@@ -35,9 +35,9 @@ float ReadRadius(const JsonReader& json, float most = kMostReach) {
 RingData ReadRing(const JsonReader& json) {
     RingData ring{.Position = ReadVector(json.Find("Position")),
                   .Normal = ReadVector(json.Find("Normal")),
-                  .RadiusBig = ReadRadius(json["RadiusBig"])};
+                  .RadiusBig = ReadRadius(json["RadiusBig"], kMostRingRadius)};
     // The tube lies within the outer radius; beyond it the ring's spheres and mesh would turn inside out.
-    ring.RadiusSmall = ReadRadius(json["RadiusSmall"], ring.RadiusBig);
+    ring.RadiusSmall = ReadRadius(json["RadiusSmall"], std::min(ring.RadiusBig, kMostRingTubeRadius));
     return ring;
 }
 
@@ -87,7 +87,7 @@ LevelDataContainer LoadLevel(std::string_view name) {
                              .RotationAnchor = ReadVector(json.Find("RotationAnchor")),
                              .StopperPosition = ReadVector(json.Find("StopperPosition")),
                              .StopperRadius = ReadRadius(json["StopperRadius"]),
-                             .TubeRadius = ReadRadius(json["TubeRadius"]),
+                             .TubeRadius = ReadRadius(json["TubeRadius"], kMostTubeRadius),
                              .Center = ReadVector(json.Find("Center"))};
     json.ReadOptional("Size", level.Size, 0, kMostReach);
 

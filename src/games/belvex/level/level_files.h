@@ -26,11 +26,21 @@ namespace halvane::belvex {
 //   about twice the Size), played at a quarter of the frame rate in software drawing. At 120, a third more than the
 //   longest shipped rod, one that runs to and fro at the near side of the field draws at about the cost of the
 //   heaviest shipped level (at 180, a fifth more). A shipped rod lies at least 4.5 within its Size.
+// - The tube's radius and the rings' radii, whose drawing grows with what they cover of the screen: a tube of 10 on
+//   such a rod played at under two thirds of fir's frames, and 20 rings of 30 or 100 at three quarters. Shipped
+//   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. At these bounds every level tried still played at
+//   fir's 60 frames; the rings are held closer, for 20 of them on one spot in the heaviest skin draw dearer than the
+//   tube. The stopper's radius and where the rings start did not change the frame rate, so they are not held here.
+//   The dearest level tried, in the smallest field that the camera frames, cost 1.6 times the processor time of the
+//   heaviest shipped level a frame, and even with shipped radii about 1.25 times.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
 inline constexpr std::size_t kMostRings = 20;
 inline constexpr std::size_t kMostTubePoints = 512;
 inline constexpr float kMostRodLength = 120;
+inline constexpr float kMostTubeRadius = 1;
+inline constexpr float kMostRingRadius = 1.5f;
+inline constexpr float kMostRingTubeRadius = 0.4f;
 
 struct LevelInfo {
     int LevelCount = 0;                   // the game counts the names instead

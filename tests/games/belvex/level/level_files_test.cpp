@@ -61,8 +61,9 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
 TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
     test::EngineHarness harness;
     const std::pair<std::string, std::string> cases[] = {
-        {LevelWith("0.2", "1e+19"), "Rings[0].RadiusSmall must be at most 1.5, not 1e+19"},
-        {LevelWith("0.2", "1.6"), "Rings[0].RadiusSmall must be at most 1.5, not 1.6"},
+        {LevelWith("0.2", "1e+19"), "Rings[0].RadiusSmall must be at most 0.4, not 1e+19"},
+        {LevelWith("1.5, \"RadiusSmall\": 0.2", "0.3, \"RadiusSmall\": 0.35"),
+         "Rings[0].RadiusSmall must be at most 0.3, not 0.35"},
         {LevelWith("0.2", "-1"), "Rings[0].RadiusSmall must be at least 0.01, not -1"},
         {LevelWith("1.5", "1e-09"), "Rings[0].RadiusBig must be at least 0.01, not 1e-09"},
         {LevelWith("1.5", "1e400"), "number overflow parsing '1e400'"},
@@ -82,8 +83,31 @@ TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
         EXPECT_THAT([] { LoadLevel("bad"); },
                     ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/bad.json: " + reason)));
     }
-    harness.WriteAsset("Belvex/edge.json", LevelWith("1.5, \"RadiusSmall\": 0.2", "100, \"RadiusSmall\": 100"));
-    EXPECT_EQ(LoadLevel("edge").Rings.at(0).RadiusSmall, 100);
+    harness.WriteAsset("Belvex/edge.json", LevelWith("\"Size\": 12", "\"Size\": 100"));
+    EXPECT_EQ(LoadLevel("edge").Size, 100);
+}
+
+// What the window's drawing cost grows with beyond the rod's length: how thick the tube is, and how much of the screen
+// the rings cover. Each bound is taken at its value and refused just beyond it; the stopper's radius did not matter.
+TEST(LevelFilesTest, ATubeOrRingTooThickToDrawInTimeIsRefusedByNameAndValue) {
+    test::EngineHarness harness;
+    const std::pair<std::string, std::string> cases[] = {
+        {LevelWith("0.3", "1"), ""},
+        {LevelWith("0.3", "1.01"), "TubeRadius must be at most 1, not 1.01"},
+        {LevelWith("0.2", "0.4"), ""},
+        {LevelWith("1.5", "1.51"), "Rings[0].RadiusBig must be at most 1.5, not 1.51"},
+        {LevelWith("0.2", "0.41"), "Rings[0].RadiusSmall must be at most 0.4, not 0.41"},
+        {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 100"), ""},
+    };
+    for (const auto& [text, reason] : cases) {
+        harness.WriteAsset("Belvex/thick.json", text);
+        if (reason.empty()) {
+            EXPECT_NO_THROW(LoadLevel("thick")) << text;
+        } else {
+            EXPECT_THAT([] { LoadLevel("thick"); },
+                        ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/thick.json: " + reason)));
+        }
+    }
 }
 
 // A rod to and fro along x, from -10 to 10, and on for `rest` beyond its last turn.
