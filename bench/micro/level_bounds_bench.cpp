@@ -50,8 +50,9 @@ LevelDataContainer RingsSpreadAlongTheRod() {
 }
 
 // The longest and thickest rod that may be, to and fro in rows across the near side of the smallest field that the
-// camera frames, where it comes closest and the rod covers the most of the screen; with as many rings as may be, as
-// big as may be, on one spot. In a real window this was the dearest of the levels tried at the bounds.
+// camera frames, where it comes closest and the rod covers the most of the screen; with as many rings as the field may
+// hold, as big as may be, on one spot. In a real window this was the dearest of the levels
+// tried; in a larger field, with more rings and a longer rod, it cost about the same.
 LevelDataContainer RodBeforeTheCamera() {
     LevelDataContainer level = RingsOnOneSpot();
     level.TubePoints.clear();
@@ -61,11 +62,12 @@ LevelDataContainer RodBeforeTheCamera() {
         ring.RadiusSmall = belvex::kMostRingTubeRadius;
     }
     const float size = level.Size = belvex::FieldSize(0);
+    level.Rings.resize(belvex::MostRings(size));
     // Every point lies within the field: 0.8 of its Size in front of the centre, and up to 0.4 of it to either side.
     const float depth = -0.8f * size, side = 0.4f * size;
     constexpr int kRows = 12;
     // Short of the bound by what the reader's sum of the stretches may round up.
-    constexpr float kLength = belvex::kMostRodLength * 0.9999f;
+    const float kLength = belvex::MostRodLength(size) * 0.9999f;
     float length = 0;
     const auto goTo = [&](float x, float y) {
         const Vector3 to(x, y, depth);

@@ -4,6 +4,7 @@ import unittest
 from unittest import mock
 
 import level as geometry
+import soundness
 
 from likeness import twins
 from make_levels import sound_level
@@ -46,6 +47,13 @@ class LevelMakerTest(unittest.TestCase):
                 with mock.patch.object(geometry, name, beyond), self.assertRaisesRegex(
                         Refused, f"radius of {beyond} is more than the {most} that the game takes"):
                     sound_level(HOOK)
+
+    def test_a_rod_or_rings_too_many_for_the_field_are_refused(self):
+        # The hook's field is the smallest, and its rod 14 long: these bounds make it too much for it.
+        for name, most, reason in [("MOST_ROD_LENGTH_PER_FIELD", 1, "more than the 11.1 that the game takes in a field of 11.1"),
+                                   ("MOST_RINGS_PER_FIELD_AREA", 0.02, "3 rings, more than the 2 that the game takes in a field of 11.1")]:
+            with self.subTest(name), mock.patch.object(soundness, name, most), self.assertRaisesRegex(Refused, reason):
+                sound_level(HOOK)
 
     def test_a_rounded_polyline_is_its_lines_and_arcs_evenly_spaced(self):
         drawn = sound_level("rings 2\nstart 0 0 90\nline 4\narc 2 -90\nline 3").points

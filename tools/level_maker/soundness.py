@@ -17,6 +17,8 @@ MOST_ROD_LENGTH = 120
 MOST_TUBE_RADIUS = 1
 MOST_RING_RADIUS = 1.5
 MOST_RING_TUBE_RADIUS = 0.4
+MOST_ROD_LENGTH_PER_FIELD = 6  # times the field's size
+MOST_RINGS_PER_FIELD_AREA = 0.08  # times the square of the field's size
 
 
 def steps(length):
@@ -64,6 +66,14 @@ def check_rings(level):
     length = sum(abs(b - a) for a, b in zip(level.points, level.points[1:]))
     if length > MOST_ROD_LENGTH:
         raise Refused(f"its rod is {length:.1f} long, more than the {MOST_ROD_LENGTH} that the game takes")
+    # The camera frames the field whole, so a smaller field shows the rod and the rings larger.
+    field = max(level.size, geometry.SMALLEST_SIZE)
+    if length > MOST_ROD_LENGTH_PER_FIELD * field:
+        raise Refused(f"its rod is {length:.1f} long, more than the {MOST_ROD_LENGTH_PER_FIELD * field:g} that the "
+                      f"game takes in a field of {field:g}")
+    if len(level.rings) > int(MOST_RINGS_PER_FIELD_AREA * field * field):
+        raise Refused(f"it has {len(level.rings)} rings, more than the {int(MOST_RINGS_PER_FIELD_AREA * field * field)} "
+                      f"that the game takes in a field of {field:g}")
     # Read when checked, as the radii are this tool's settings rather than the shape's.
     for name, radius, most in [("tube", geometry.TUBE_RADIUS, MOST_TUBE_RADIUS),
                                ("rings", geometry.RING_RADIUS, MOST_RING_RADIUS),

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/json/json_reader.h"
+#include "games/belvex/physics/physical_setup.h"
 
 namespace halvane::belvex {
 namespace {
@@ -68,9 +69,31 @@ void CheckRodDrawsInTime(const JsonReader& json, const std::vector<JsonReader>& 
     if (length > kMostRodLength) {
         json["TubePoints"].Fail(fmt::format("must be at most {:g} long, not {:g}", kMostRodLength, length));
     }
+    if (length > MostRodLength(level.Size)) {
+        json["TubePoints"].Fail(fmt::format("must be at most {:g} long in a field of {:g}, not {:g}",
+                                            MostRodLength(level.Size), FieldSize(level.Size), length));
+    }
+}
+
+// A smaller field shows the rings larger, as it does the rod.
+void CheckRingsDrawInTime(const JsonReader& json, const LevelDataContainer& level) {
+    if (const std::size_t most = MostRings(level.Size); level.Rings.size() > most) {
+        json["Rings"].Fail(fmt::format("must hold at most {} in a field of {:g}, not {}", most, FieldSize(level.Size),
+                                       level.Rings.size()));
+    }
 }
 
 }  // namespace
+
+// The camera frames the field whole, so what the rod and the rings cover of the screen goes with their size against it.
+float MostRodLength(float size) {
+    return std::min(kMostRodLength, kMostRodLengthPerField * FieldSize(size));
+}
+
+std::size_t MostRings(float size) {
+    const float field = FieldSize(size);
+    return std::min(kMostRings, static_cast<std::size_t>(kMostRingsPerFieldArea * field * field));
+}
 
 LevelInfo LoadLevelInfo() {
     const JsonReader json = OpenLevelFile("_names");
@@ -105,6 +128,7 @@ LevelDataContainer LoadLevel(std::string_view name) {
     for (const JsonReader& ring : ElementsOf(json, "Rings", kMostRings)) level.Rings.push_back(ReadRing(ring));
     // A level without rings could never end.
     if (level.Rings.empty()) json["Rings"].Fail("must hold at least one ring");
+    CheckRingsDrawInTime(json, level);
     return level;
 }
 

@@ -31,8 +31,12 @@ namespace halvane::belvex {
 //   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. At these bounds every level tried still played at
 //   fir's 60 frames; the rings are held closer, for 20 of them on one spot in the heaviest skin draw dearer than the
 //   tube. The stopper's radius and where the rings start did not change the frame rate, so they are not held here.
-//   The dearest level tried, in the smallest field that the camera frames, cost 1.6 times the processor time of the
-//   heaviest shipped level a frame, and even with shipped radii about 1.25 times.
+// - The rod's length and the rings, against the field: the camera frames the field whole, so a rod and rings of the
+// same
+//   size cover more of the screen in a smaller field. Without these, 20 rings and a rod of 120 in the smallest field
+//   that the camera frames drew at 1.6 times the cost of the heaviest shipped level, and even with shipped radii at
+//   about 1.25 times; within them, at about 1.1 times in any field. Shipped levels reach 5.55 for the first and 0.074
+//   for the second.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
 inline constexpr std::size_t kMostRings = 20;
@@ -41,6 +45,12 @@ inline constexpr float kMostRodLength = 120;
 inline constexpr float kMostTubeRadius = 1;
 inline constexpr float kMostRingRadius = 1.5f;
 inline constexpr float kMostRingTubeRadius = 0.4f;
+inline constexpr float kMostRodLengthPerField = 6;      // times the field's size
+inline constexpr float kMostRingsPerFieldArea = 0.08f;  // times the square of the field's size
+
+// What a level of that Size may hold, within the bounds above.
+float MostRodLength(float size);
+std::size_t MostRings(float size);
 
 struct LevelInfo {
     int LevelCount = 0;                   // the game counts the names instead

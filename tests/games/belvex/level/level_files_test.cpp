@@ -17,6 +17,8 @@ using testing::ThrowsMessage;
 const std::string kLevel = R"({"StopperRadius": 1, "TubeRadius": 0.3, "Size": 12, "Author": "nobody",
     "TubePoints": [{"x": 1}, {"y": 2}], "Rings": [{"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2}]})";
 
+constexpr std::string_view kRing = R"({"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2})";
+
 std::string LevelWith(std::string_view from, std::string_view to) {
     return std::string(kLevel).replace(kLevel.find(from), from.size(), to);
 }
@@ -98,6 +100,9 @@ TEST(LevelFilesTest, ATubeOrRingTooThickToDrawInTimeIsRefusedByNameAndValue) {
         {LevelWith("1.5", "1.51"), "Rings[0].RadiusBig must be at most 1.5, not 1.51"},
         {LevelWith("0.2", "0.41"), "Rings[0].RadiusSmall must be at most 0.4, not 0.41"},
         {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 100"), ""},
+        // As many rings as 0.08 times the square of the field's size.
+        {LevelWith(kRing, Repeated(kRing, 11)), ""},
+        {LevelWith(kRing, Repeated(kRing, 12)), "Rings must hold at most 11 in a field of 12, not 12"},
     };
     for (const auto& [text, reason] : cases) {
         harness.WriteAsset("Belvex/thick.json", text);
@@ -124,11 +129,20 @@ std::string RodOfLength(int stretches, float rest) {
 TEST(LevelFilesTest, ARodTooLongOrBeyondTheFieldIsRefusedByNameAndValue) {
     test::EngineHarness harness;
     const std::string points = "{\"x\": 1}, {\"y\": 2}";
+    const auto inField = [](std::string level, std::string_view size) {
+        return level.replace(level.find("\"Size\": 12"), 10, fmt::format("\"Size\": {}", size));
+    };
     const std::pair<std::string, std::string> cases[] = {
-        {LevelWith(points, RodOfLength(6, 0)), ""},
-        {LevelWith(points, RodOfLength(5, 20)), ""},
-        {LevelWith(points, RodOfLength(6, 0.5f)), "TubePoints must be at most 120 long, not 120.5"},
-        {LevelWith(points, RodOfLength(30, 0)), "TubePoints must be at most 120 long, not 600"},
+        {inField(LevelWith(points, RodOfLength(6, 0)), "20"), ""},
+        {inField(LevelWith(points, RodOfLength(5, 20)), "20"), ""},
+        {inField(LevelWith(points, RodOfLength(6, 0.5f)), "20"), "TubePoints must be at most 120 long, not 120.5"},
+        {inField(LevelWith(points, RodOfLength(30, 0)), "30"), "TubePoints must be at most 120 long, not 600"},
+        // In a smaller field, six times its size; below the smallest that the camera frames, as in that one.
+        {LevelWith(points, RodOfLength(3, 12)), ""},
+        {LevelWith(points, RodOfLength(3, 12.5f)), "TubePoints must be at most 72 long in a field of 12, not 72.5"},
+        {inField(LevelWith(points, RodOfLength(3, 6.6f)), "10.5"), ""},
+        {inField(LevelWith(points, RodOfLength(3, 7)), "10.5"),
+         "TubePoints must be at most 66.6 long in a field of 11.1, not 67"},
         {LevelWith("{\"y\": 2}", "{\"x\": 12}"), ""},
         {LevelWith("{\"y\": 2}", "{\"z\": -12}"), ""},
         {LevelWith("{\"y\": 2}", "{\"x\": 12.5}"), "TubePoints[1] is 12.5 from Center, beyond the Size of 12"},
