@@ -18,7 +18,7 @@ MOST_TUBE_RADIUS = 1
 MOST_RING_RADIUS = 1.5
 MOST_RING_TUBE_RADIUS = 0.4
 MOST_ROD_LENGTH_PER_FIELD = 6  # times the field's size
-MOST_RINGS_PER_FIELD_AREA = 0.08  # times the square of the field's size
+MOST_RINGS_PER_FIELD_AREA = 0.085  # times the square of the field's size
 
 
 def steps(length):

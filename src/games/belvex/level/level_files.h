@@ -45,8 +45,8 @@ inline constexpr float kMostRodLength = 120;
 inline constexpr float kMostTubeRadius = 1;
 inline constexpr float kMostRingRadius = 1.5f;
 inline constexpr float kMostRingTubeRadius = 0.4f;
-inline constexpr float kMostRodLengthPerField = 6;      // times the field's size
-inline constexpr float kMostRingsPerFieldArea = 0.08f;  // times the square of the field's size
+inline constexpr float kMostRodLengthPerField = 6;       // times the field's size
+inline constexpr float kMostRingsPerFieldArea = 0.085f;  // times the square of the field's size
 
 // What a level of that Size may hold, within the bounds above.
 float MostRodLength(float size);

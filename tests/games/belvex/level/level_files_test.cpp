@@ -1,5 +1,7 @@
 #include "games/belvex/level/level_files.h"
 
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -16,6 +18,19 @@ using testing::ThrowsMessage;
 
 const std::string kLevel = R"({"StopperRadius": 1, "TubeRadius": 0.3, "Size": 12, "Author": "nobody",
     "TubePoints": [{"x": 1}, {"y": 2}], "Rings": [{"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2}]})";
+
+// Each level is taken where its reason is empty, and else refused for that reason.
+void ExpectTakenOrRefused(test::EngineHarness& harness, std::span<const std::pair<std::string, std::string>> cases) {
+    for (const auto& [text, reason] : cases) {
+        harness.WriteAsset("Belvex/bounds.json", text);
+        if (reason.empty()) {
+            EXPECT_NO_THROW(LoadLevel("bounds")) << text;
+        } else {
+            EXPECT_THAT([] { LoadLevel("bounds"); },
+                        ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/bounds.json: " + reason)));
+        }
+    }
+}
 
 constexpr std::string_view kRing = R"({"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2})";
 
@@ -100,19 +115,11 @@ TEST(LevelFilesTest, ATubeOrRingTooThickToDrawInTimeIsRefusedByNameAndValue) {
         {LevelWith("1.5", "1.51"), "Rings[0].RadiusBig must be at most 1.5, not 1.51"},
         {LevelWith("0.2", "0.41"), "Rings[0].RadiusSmall must be at most 0.4, not 0.41"},
         {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 100"), ""},
-        // As many rings as 0.08 times the square of the field's size.
-        {LevelWith(kRing, Repeated(kRing, 11)), ""},
-        {LevelWith(kRing, Repeated(kRing, 12)), "Rings must hold at most 11 in a field of 12, not 12"},
+        // As many rings as 0.085 times the square of the field's size.
+        {LevelWith(kRing, Repeated(kRing, 12)), ""},
+        {LevelWith(kRing, Repeated(kRing, 13)), "Rings must hold at most 12 in a field of 12, not 13"},
     };
-    for (const auto& [text, reason] : cases) {
-        harness.WriteAsset("Belvex/thick.json", text);
-        if (reason.empty()) {
-            EXPECT_NO_THROW(LoadLevel("thick")) << text;
-        } else {
-            EXPECT_THAT([] { LoadLevel("thick"); },
-                        ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/thick.json: " + reason)));
-        }
-    }
+    ExpectTakenOrRefused(harness, cases);
 }
 
 // A rod to and fro along x, from -10 to 10, and on for `rest` beyond its last turn.
@@ -151,15 +158,7 @@ TEST(LevelFilesTest, ARodTooLongOrBeyondTheFieldIsRefusedByNameAndValue) {
          "TubePoints[0] is 30.0167 from Center, beyond the Size of 12"},
         {LevelWith("\"Size\": 12", "\"Size\": 0"), "TubePoints[0] is 1 from Center, beyond the Size of 0"},
     };
-    for (const auto& [text, reason] : cases) {
-        harness.WriteAsset("Belvex/rod.json", text);
-        if (reason.empty()) {
-            EXPECT_NO_THROW(LoadLevel("rod")) << text;
-        } else {
-            EXPECT_THAT([] { LoadLevel("rod"); },
-                        ThrowsMessage<engine::ResourceError>(HasSubstr("Belvex/rod.json: " + reason)));
-        }
-    }
+    ExpectTakenOrRefused(harness, cases);
 }
 
 TEST(StarCountsTest, SmallLevelsStillHaveThreeDifferentResults) {
