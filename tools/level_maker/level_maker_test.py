@@ -40,7 +40,7 @@ class LevelMakerTest(unittest.TestCase):
                 sound_level(description)
 
     def test_radii_beyond_what_the_game_takes_are_refused(self):
-        for name, most, beyond in ("TUBE_RADIUS", 1, 1.01), ("RING_RADIUS", 1.5, 1.51), ("RING_TUBE_RADIUS", 0.4, 0.41):
+        for name, most, beyond in ("TUBE_RADIUS", 0.5, 0.51), ("RING_RADIUS", 1.2, 1.21), ("RING_TUBE_RADIUS", 0.3, 0.31):
             with self.subTest(name):
                 with mock.patch.object(geometry, name, most):
                     sound_level(HOOK)

@@ -14,9 +14,9 @@ LARGEST_SIZE = 20  # beyond it the rings are too small to follow
 MOST_RINGS = 20
 MOST_TUBE_POINTS = 512
 MOST_ROD_LENGTH = 120
-MOST_TUBE_RADIUS = 1
-MOST_RING_RADIUS = 1.5
-MOST_RING_TUBE_RADIUS = 0.4
+MOST_TUBE_RADIUS = 0.5
+MOST_RING_RADIUS = 1.2
+MOST_RING_TUBE_RADIUS = 0.3
 MOST_ROD_LENGTH_PER_FIELD = 6  # times the field's size
 MOST_RINGS_PER_FIELD_AREA = 0.085  # times the square of the field's size
 

@@ -28,23 +28,22 @@ namespace halvane::belvex {
 //   heaviest shipped level (at 180, a fifth more). A shipped rod lies at least 4.5 within its Size.
 // - The tube's radius and the rings' radii, whose drawing grows with what they cover of the screen: a tube of 10 on
 //   such a rod played at under two thirds of fir's frames, and 20 rings of 30 or 100 at three quarters. Shipped
-//   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. At these bounds every level tried still played at
-//   fir's 60 frames; the rings are held closer, for 20 of them on one spot in the heaviest skin draw dearer than the
-//   tube. The stopper's radius and where the rings start did not change the frame rate, so they are not held here.
+//   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. With the tube at 1 and the rings at 1.5 and 0.4, every
+//   level tried still played at fir's 60 frames, but in the smallest field its drawing cost more than the bound below
+//   lets through; at 0.5, 1.2 and 0.3 it draws at about the cost of the heaviest shipped level. The stopper's radius
+//   and where the rings start did not change the frame rate, so they are not held here.
 // - The rod's length and the rings, against the field: the camera frames the field whole, so a rod and rings of the
-// same
-//   size cover more of the screen in a smaller field. Without these, 20 rings and a rod of 120 in the smallest field
-//   that the camera frames drew at 1.6 times the cost of the heaviest shipped level, and even with shipped radii at
-//   about 1.25 times; within them, at about 1.1 times in any field. Shipped levels reach 5.55 for the first and 0.074
-//   for the second.
+//   same size cover more of the screen in a smaller field. Without these, 20 rings and a rod of 120 in the smallest
+//   field that the camera frames drew at 1.6 times the cost of the heaviest shipped level, and even with shipped radii
+//   at about 1.25 times. Shipped levels reach 5.55 for the first and 0.074 for the second.
 inline constexpr float kMostReach = 100;
 inline constexpr float kLeastRadius = 0.01f;
 inline constexpr std::size_t kMostRings = 20;
 inline constexpr std::size_t kMostTubePoints = 512;
 inline constexpr float kMostRodLength = 120;
-inline constexpr float kMostTubeRadius = 1;
-inline constexpr float kMostRingRadius = 1.5f;
-inline constexpr float kMostRingTubeRadius = 0.4f;
+inline constexpr float kMostTubeRadius = 0.5f;
+inline constexpr float kMostRingRadius = 1.2f;
+inline constexpr float kMostRingTubeRadius = 0.3f;
 inline constexpr float kMostRodLengthPerField = 6;       // times the field's size
 inline constexpr float kMostRingsPerFieldArea = 0.085f;  // times the square of the field's size
 

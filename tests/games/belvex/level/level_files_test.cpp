@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 const std::string kLevel = R"({"StopperRadius": 1, "TubeRadius": 0.3, "Size": 12, "Author": "nobody",
-    "TubePoints": [{"x": 1}, {"y": 2}], "Rings": [{"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2}]})";
+    "TubePoints": [{"x": 1}, {"y": 2}], "Rings": [{"Normal": {"x": 1}, "RadiusBig": 1.2, "RadiusSmall": 0.2}]})";
 
 // Each level is taken where its reason is empty, and else refused for that reason.
 void ExpectTakenOrRefused(test::EngineHarness& harness, std::span<const std::pair<std::string, std::string>> cases) {
@@ -32,7 +32,7 @@ void ExpectTakenOrRefused(test::EngineHarness& harness, std::span<const std::pai
     }
 }
 
-constexpr std::string_view kRing = R"({"Normal": {"x": 1}, "RadiusBig": 1.5, "RadiusSmall": 0.2})";
+constexpr std::string_view kRing = R"({"Normal": {"x": 1}, "RadiusBig": 1.2, "RadiusSmall": 0.2})";
 
 std::string LevelWith(std::string_view from, std::string_view to) {
     return std::string(kLevel).replace(kLevel.find(from), from.size(), to);
@@ -50,7 +50,7 @@ TEST(LevelFilesTest, AbsentMembersAreZeroAndUnknownOnesIgnored) {
     const LevelDataContainer level = LoadLevel("small");
     EXPECT_EQ(level.TubePoints, (std::vector<Vector3>{{1, 0, 0}, {0, 2, 0}}));
     EXPECT_EQ(level.Bounds(), (Bounds{Vector3(0), Vector3(12)}));
-    EXPECT_EQ(level.Rings.at(0).RadiusBig, 1.5f);
+    EXPECT_EQ(level.Rings.at(0).RadiusBig, 1.2f);
 }
 
 TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
@@ -78,12 +78,12 @@ TEST(LevelFilesTest, AnUnusableFileIsRefusedWithItsNameAndTheReason) {
 TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
     test::EngineHarness harness;
     const std::pair<std::string, std::string> cases[] = {
-        {LevelWith("0.2", "1e+19"), "Rings[0].RadiusSmall must be at most 0.4, not 1e+19"},
-        {LevelWith("1.5, \"RadiusSmall\": 0.2", "0.3, \"RadiusSmall\": 0.35"),
-         "Rings[0].RadiusSmall must be at most 0.3, not 0.35"},
+        {LevelWith("0.2", "1e+19"), "Rings[0].RadiusSmall must be at most 0.3, not 1e+19"},
+        {LevelWith("1.2, \"RadiusSmall\": 0.2", "0.25, \"RadiusSmall\": 0.28"),
+         "Rings[0].RadiusSmall must be at most 0.25, not 0.28"},
         {LevelWith("0.2", "-1"), "Rings[0].RadiusSmall must be at least 0.01, not -1"},
-        {LevelWith("1.5", "1e-09"), "Rings[0].RadiusBig must be at least 0.01, not 1e-09"},
-        {LevelWith("1.5", "1e400"), "number overflow parsing '1e400'"},
+        {LevelWith("1.2", "1e-09"), "Rings[0].RadiusBig must be at least 0.01, not 1e-09"},
+        {LevelWith("1.2", "1e400"), "number overflow parsing '1e400'"},
         {LevelWith("0.3", "0"), "TubeRadius must be at least 0.01, not 0"},
         {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 1000"), "StopperRadius must be at most 100, not 1000"},
         {LevelWith("12", "-3"), "Size must be at least 0, not -3"},
@@ -109,11 +109,11 @@ TEST(LevelFilesTest, ANumberBeyondWhatThePlayCanHoldIsRefusedByNameAndValue) {
 TEST(LevelFilesTest, ATubeOrRingTooThickToDrawInTimeIsRefusedByNameAndValue) {
     test::EngineHarness harness;
     const std::pair<std::string, std::string> cases[] = {
-        {LevelWith("0.3", "1"), ""},
-        {LevelWith("0.3", "1.01"), "TubeRadius must be at most 1, not 1.01"},
-        {LevelWith("0.2", "0.4"), ""},
-        {LevelWith("1.5", "1.51"), "Rings[0].RadiusBig must be at most 1.5, not 1.51"},
-        {LevelWith("0.2", "0.41"), "Rings[0].RadiusSmall must be at most 0.4, not 0.41"},
+        {LevelWith("0.3", "0.5"), ""},
+        {LevelWith("0.3", "0.51"), "TubeRadius must be at most 0.5, not 0.51"},
+        {LevelWith("0.2", "0.3"), ""},
+        {LevelWith("1.2", "1.21"), "Rings[0].RadiusBig must be at most 1.2, not 1.21"},
+        {LevelWith("0.2", "0.31"), "Rings[0].RadiusSmall must be at most 0.3, not 0.31"},
         {LevelWith("\"StopperRadius\": 1", "\"StopperRadius\": 100"), ""},
         // As many rings as 0.085 times the square of the field's size.
         {LevelWith(kRing, Repeated(kRing, 12)), ""},
