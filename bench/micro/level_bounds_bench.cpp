@@ -51,8 +51,8 @@ LevelDataContainer RingsSpreadAlongTheRod() {
 
 // The longest and thickest rod that may be, to and fro in rows across the near side of the smallest field that the
 // camera frames, where it comes closest and the rod covers the most of the screen; with as many rings as the field may
-// hold, as big as may be, on one spot. In a real window this was the dearest of the levels
-// tried; in a larger field, with more rings and a longer rod, it cost about the same.
+// hold, as big as may be, on one spot of the rod. In a real window this was the dearest of the levels tried; in a
+// larger field, with more rings and a longer rod, it cost about the same.
 LevelDataContainer RodBeforeTheCamera() {
     LevelDataContainer level = RingsOnOneSpot();
     level.TubePoints.clear();
@@ -82,6 +82,13 @@ LevelDataContainer RodBeforeTheCamera() {
         const float x = row % 2 == 0 ? side : -side;
         goTo(-x, y);
         goTo(x, y);
+    }
+    // On the rod, against its stopper, where they are in view when the frame is drawn.
+    const Vector3 start = level.TubePoints[0], along = glm::normalize(level.TubePoints[1] - start);
+    level.StopperPosition = start - along * 0.7f;
+    for (belvex::RingData& ring : level.Rings) {
+        ring.Position = start + along;
+        ring.Normal = along;
     }
     return level;
 }

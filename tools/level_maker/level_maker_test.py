@@ -40,7 +40,8 @@ class LevelMakerTest(unittest.TestCase):
                 sound_level(description)
 
     def test_radii_beyond_what_the_game_takes_are_refused(self):
-        for name, most, beyond in ("TUBE_RADIUS", 0.5, 0.51), ("RING_RADIUS", 1.2, 1.21), ("RING_TUBE_RADIUS", 0.3, 0.31):
+        radii = ("TUBE_RADIUS", 0.5, 0.51), ("RING_RADIUS", 1.2, 1.21), ("RING_TUBE_RADIUS", 0.3, 0.31)
+        for name, most, beyond in radii:
             with self.subTest(name):
                 with mock.patch.object(geometry, name, most):
                     sound_level(HOOK)
@@ -50,8 +51,9 @@ class LevelMakerTest(unittest.TestCase):
 
     def test_a_rod_or_rings_too_many_for_the_field_are_refused(self):
         # The hook's field is the smallest, and its rod 14 long: these bounds make it too much for it.
-        for name, most, reason in [("MOST_ROD_LENGTH_PER_FIELD", 1, "more than the 11.1 that the game takes in a field of 11.1"),
-                                   ("MOST_RINGS_PER_FIELD_AREA", 0.02, "3 rings, more than the 2 that the game takes in a field of 11.1")]:
+        bounds = [("MOST_ROD_LENGTH_PER_FIELD", 1, "more than the 11.1 that the game takes in a field of 11.1"),
+                  ("MOST_RINGS_PER_FIELD_AREA", 0.02, "3 rings, more than the 2 that the game takes in a field of 11.1")]
+        for name, most, reason in bounds:
             with self.subTest(name), mock.patch.object(soundness, name, most), self.assertRaisesRegex(Refused, reason):
                 sound_level(HOOK)
 

@@ -69,11 +69,12 @@ def check_rings(level):
     # The camera frames the field whole, so a smaller field shows the rod and the rings larger.
     field = max(level.size, geometry.SMALLEST_SIZE)
     if length > MOST_ROD_LENGTH_PER_FIELD * field:
-        raise Refused(f"its rod is {length:.1f} long, more than the {MOST_ROD_LENGTH_PER_FIELD * field:g} that the "
+        raise Refused(f"its rod is {length:.2f} long, more than the {MOST_ROD_LENGTH_PER_FIELD * field:g} that the "
                       f"game takes in a field of {field:g}")
-    if len(level.rings) > int(MOST_RINGS_PER_FIELD_AREA * field * field):
-        raise Refused(f"it has {len(level.rings)} rings, more than the {int(MOST_RINGS_PER_FIELD_AREA * field * field)} "
-                      f"that the game takes in a field of {field:g}")
+    most_rings = int(MOST_RINGS_PER_FIELD_AREA * field * field)
+    if len(level.rings) > most_rings:
+        raise Refused(f"it has {len(level.rings)} rings, more than the {most_rings} that the game takes in a field of "
+                      f"{field:g}")
     # Read when checked, as the radii are this tool's settings rather than the shape's.
     for name, radius, most in [("tube", geometry.TUBE_RADIUS, MOST_TUBE_RADIUS),
                                ("rings", geometry.RING_RADIUS, MOST_RING_RADIUS),

@@ -29,8 +29,9 @@ public:
     ~Preferences();
 
     // The fallback also stands in for a stored value of another type. An integer beyond the range of int reads as the
-    // nearer end of it; a float that a float cannot hold reads as the fallback.
+    // nearer end of it.
     int GetInt(std::string_view key, int fallback = 0) const;
+    // The fallback also stands in for a number that a float cannot hold.
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }

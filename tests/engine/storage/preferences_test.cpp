@@ -451,7 +451,6 @@ TEST_F(PreferencesTest, ADamagedNoticeIsToldAfterAKillInItsSetAside) {
     EXPECT_FALSE(fs::exists(notice.string() + ".part"));
 }
 
-// Until the player can read it, what it holds must not be lost: nothing takes its place.
 // Once they are whole, the values written anew are the progress, even where they cannot take the damaged file's place.
 TEST_F(PreferencesTest, ValuesWrittenAnewAreThePlayersAlsoWhenTheyCannotBePutInPlace) {
     SaveCoinsAndStop(8);
@@ -481,6 +480,7 @@ TEST_F(PreferencesTest, ValuesWrittenAnewAreThePlayersAlsoWhenTheyCannotBePutInP
     EXPECT_EQ(Store().GetInt("Coins"), 10);
 }
 
+// Until the player can read it, what it holds must not be lost: nothing takes its place.
 TEST_F(PreferencesTest, ANoticeThatCannotBeReadIsToldAndLeftAsItIs) {
     SaveCoinsAndStop(1);
     const fs::path notice = _file.string() + ".notice";

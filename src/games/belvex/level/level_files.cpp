@@ -52,14 +52,15 @@ std::vector<JsonReader> ElementsOf(const JsonReader& json, std::string_view fiel
     return list.Elements();
 }
 
-// The camera stands back from the Center by about twice the Size, so a rod within the field keeps its distance; and
-// the length bounds how much of the screen the rod can cover.
+// The camera frames the middle of the field, the origin, whatever the Center, and stands back from it by about twice
+// the Size: so a rod within the field keeps its distance. The length bounds how much of the screen the rod can cover.
 void CheckRodDrawsInTime(const JsonReader& json, const std::vector<JsonReader>& points,
                          const LevelDataContainer& level) {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const float distance = glm::distance(level.TubePoints[i], level.Center);
+        const float distance = glm::length(level.TubePoints[i]);
         if (distance > level.Size) {
-            points[i].Fail(fmt::format("is {:g} from Center, beyond the Size of {:g}", distance, level.Size));
+            points[i].Fail(
+                fmt::format("is {:g} from the middle of the field, beyond the Size of {:g}", distance, level.Size));
         }
     }
     float length = 0;

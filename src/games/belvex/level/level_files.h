@@ -21,17 +21,18 @@ namespace halvane::belvex {
 //   percentile even with every ring started on one spot (under 10 ms for the first step, in which they push apart),
 //   and such a level draws at no more cost than the heaviest shipped level. With 200 rings and 2,048 points a step
 //   took up to 0.8 s, and drawing 3.6 times as long. A shipped level has up to 256 points and builds in about 1 ms.
-// - The rod's length, and every tube point within Size of the Center: the window's drawing grows with how much of the
-//   screen the rod covers. A rod that ran to and fro across the view, or came before the camera (which stands back by
-//   about twice the Size), played at a quarter of the frame rate in software drawing. At 120, a third more than the
+// - The rod's length, and every tube point within Size of the middle of the field, which the camera frames: the
+//   window's drawing grows with how much of the screen the rod covers. A rod that ran to and fro across the view, or
+//   came before the camera (which stands back by about twice the Size), played at a quarter of the frame rate in
+//   software drawing. At 120, a third more than the
 //   longest shipped rod, one that runs to and fro at the near side of the field draws at about the cost of the
 //   heaviest shipped level (at 180, a fifth more). A shipped rod lies at least 4.5 within its Size.
 // - The tube's radius and the rings' radii, whose drawing grows with what they cover of the screen: a tube of 10 on
 //   such a rod played at under two thirds of fir's frames, and 20 rings of 30 or 100 at three quarters. Shipped
 //   levels have 0.35 for the tube, 1.1 and 0.25 for the rings. With the tube at 1 and the rings at 1.5 and 0.4, every
-//   level tried still played at fir's 60 frames, but in the smallest field its drawing cost more than the bound below
-//   lets through; at 0.5, 1.2 and 0.3 it draws at about the cost of the heaviest shipped level. The stopper's radius
-//   and where the rings start did not change the frame rate, so they are not held here.
+//   level tried still played at fir's 60 frames, but in the smallest field the dearest cost 1.2 to 1.3 times the
+//   heaviest shipped level's drawing even within the bounds below; at 0.5, 1.2 and 0.3, 0.9 to 1.15 times. The
+//   stopper's radius and where the rings start did not change the frame rate, so they are not held here.
 // - The rod's length and the rings, against the field: the camera frames the field whole, so a rod and rings of the
 //   same size cover more of the screen in a smaller field. Without these, 20 rings and a rod of 120 in the smallest
 //   field that the camera frames drew at 1.6 times the cost of the heaviest shipped level, and even with shipped radii

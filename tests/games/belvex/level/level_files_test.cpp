@@ -152,11 +152,15 @@ TEST(LevelFilesTest, ARodTooLongOrBeyondTheFieldIsRefusedByNameAndValue) {
          "TubePoints must be at most 66.6 long in a field of 11.1, not 67"},
         {LevelWith("{\"y\": 2}", "{\"x\": 12}"), ""},
         {LevelWith("{\"y\": 2}", "{\"z\": -12}"), ""},
-        {LevelWith("{\"y\": 2}", "{\"x\": 12.5}"), "TubePoints[1] is 12.5 from Center, beyond the Size of 12"},
-        {LevelWith("{\"y\": 2}", "{\"x\": 9, \"y\": 9}"), "TubePoints[1] is 12.7279 from Center, beyond"},
-        {LevelWith("\"Rings\": [", "\"Center\": {\"z\": -30}, \"Rings\": ["),
-         "TubePoints[0] is 30.0167 from Center, beyond the Size of 12"},
-        {LevelWith("\"Size\": 12", "\"Size\": 0"), "TubePoints[0] is 1 from Center, beyond the Size of 0"},
+        {LevelWith("{\"y\": 2}", "{\"x\": 12.5}"),
+         "TubePoints[1] is 12.5 from the middle of the field, beyond the Size of 12"},
+        {LevelWith("{\"y\": 2}", "{\"x\": 9, \"y\": 9}"),
+         "TubePoints[1] is 12.7279 from the middle of the field, beyond"},
+        // The camera frames the middle whatever the Center, so a Center moved towards it lets nothing nearer.
+        {inField(LevelWith("{\"y\": 2}", "{\"z\": -12.5}"), "12, \"Center\": {\"z\": -12}"),
+         "TubePoints[1] is 12.5 from the middle of the field, beyond the Size of 12"},
+        {LevelWith("\"Size\": 12", "\"Size\": 0"),
+         "TubePoints[0] is 1 from the middle of the field, beyond the Size of 0"},
     };
     ExpectTakenOrRefused(harness, cases);
 }
